@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/scene/Sprite.h"
+
+namespace ostrevan {
+
+class Pointer;
+
+/// What the stage asks of the window that shows it.
+class StageHost {
+public:
+    virtual ~StageHost() = default;
+
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual void sendToBackground() = 0;
+};
+
+/// The screen, in design units: the GPU tree, and the classic tree drawn over it.
+///
+/// Pointer input goes to both trees, each with a hit test of its own, so a classic node never swallows a touch on the
+/// GPU tree; `gpuRoot()->setTouchable(false)` does. Where a tree has nothing under the pointer its root is the target.
+/// After both trees the stage hears the event once. Keys go to the focused node, its ancestors and then the stage.
+class Stage {
+public:
+    static constexpr double WIDTH = 640;
+    static constexpr double PHONE_HEIGHT = 1136;
+    static constexpr double DESKTOP_HEIGHT = 853;
+
+    static Stage& instance();
+
+    /// Takes the size of the runtime's device.
+    Stage();
+    ~Stage();
+
+    double width() const { return _size.x; }
+    double height() const { return _size.y; }
+    /// Raises `resized`. Resizing the window does not: it only scales the picture.
+    void setSize(double width, double height);
+    std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t rgb) { _color = rgb; }
+
+    const SpritePtr& gpuRoot() const { return _gpuRoot; }
+    const SpritePtr& classicRoot() const { return _classicRoot; }
+
+    InputSignals& events() { return _events; }
+    /// Where the pointer was last seen.
+    Point pointerPosition() const;
+    bool showsHandCursor() const;
+
+    /// The node that gets keys and typed text. It loses the focus to a press elsewhere and by leaving the stage.
+    NodePtr focus() const { return _focus.lock(); }
+    void setFocus(const NodePtr& node);
+
+    std::string clipboardText() const;
+    void setClipboardText(const std::string& text);
+
+    /// False while the app is in the background.
+    bool isActive() const { return _isActive; }
+    void sendToBackground();
+
+    /// These two come strictly in turn, `deactivated` first.
+    Signal<> deactivated;
+    Signal<> activated;
+    Signal<> resized;
+
+    // The window's side. Each call is one event; the caller runs it under the runtime's guard.
+
+    /// Without a host the clipboard is the stage's own and going to the background is immediate.
+    void setHost(StageHost* host) { _host = host; }
+    void pointerDown(Point position);
+    void pointerMove(Point position);
+    void pointerUp(Point position);
+    /// The pointer left the window.
+    void pointerLeave();
+    void wheel(int notches);
+    void keyDown(int keyCode, KeyModifiers modifiers = {});
+    void keyUp(int keyCode, KeyModifiers modifiers = {});
+    void textInput(const std::string& text);
+    void setActive(bool active);
+
+    /// Fills `list` with the picture of this moment.
+    void render(DrawList& list, double pixelScale) const;
+
+private:
+    friend class Gesture;
+
+    template <class Event>
+    void sendToFocus(Signal<const Event&> InputSignals::*signal, Event event);
+
+    Point _size;
+    std::uint32_t _color = 0;
+    bool _isActive = true;
+    StageHost* _host = nullptr;
+    std::string _clipboard;
+    InputSignals _events;
+    SpritePtr _gpuRoot;
+    SpritePtr _classicRoot;
+    std::weak_ptr<Node> _focus;
+    std::unique_ptr<Pointer> _pointer;
+};
+
+}  // namespace ostrevan
