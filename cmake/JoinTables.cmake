@@ -1,0 +1,10 @@
+# Joins the files in TABLES into one JSON object at OUTPUT, each under its file's name.
+set(document "{")
+set(separator "")
+foreach(table ${TABLES})
+    cmake_path(GET table STEM name)
+    file(READ ${table} rows)
+    string(APPEND document "${separator}\n\"${name}\": ${rows}")
+    set(separator ",")
+endforeach()
+file(WRITE ${OUTPUT} "${document}}\n")

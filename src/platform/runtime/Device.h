@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace ostrevan {
+
+/// What the game believes it runs on.
+enum class Device { Android, IOS, Desktop };
+
+/// The operating system's name: "Android", "iOS" or "Linux".
+constexpr std::string_view manufacturerOf(Device device) {
+    return device == Device::Android ? "Android" : device == Device::IOS ? "iOS" : "Linux";
+}
+
+/// The stage in design units.
+inline constexpr int STAGE_WIDTH = 640;
+constexpr int stageHeightOf(Device device) {
+    return device == Device::Desktop ? 853 : 1136;
+}
+
+/// The bytes of memory that the process holds now.
+std::size_t memoryInUse();
+
+}  // namespace ostrevan
