@@ -52,7 +52,9 @@ TEST_F(EventLoop, TimersRunInOrderOfTimeAndEndWithTheirHandles) {
 TEST_F(EventLoop, RepeatingTimerKeepsItsBeatAndSkipsAStall) {
     int ticks = 0;
     ScheduledCall timer;
-    timer = runtime().every(25, [&] { if (++ticks == 45) timer.cancel(); });
+    timer = runtime().every(25, [&] {
+        if (++ticks == 45) timer.cancel();
+    });
 
     advance(1000);
     EXPECT_EQ(ticks, 40);
