@@ -2,8 +2,6 @@
 set(common_headers
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <set> <span> <stdexcept> <string>
     <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json_fwd.hpp> <sigc++/sigc++.h>)
-# SDL asks for this macro, and a precompiled header is only valid where the feature macros agree.
-add_compile_definitions(_DEFAULT_SOURCE)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 
 add_library(game-pch OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
