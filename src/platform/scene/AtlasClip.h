@@ -43,7 +43,7 @@ private:
     void showPlayhead();
 
     std::vector<TexturePtr> _frames;
-    double _fps;
+    double _fps = 0;
     double _playhead = 0;  // in frames
     int _currentFrame = 0;
     bool _loop = true;

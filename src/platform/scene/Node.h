@@ -174,6 +174,7 @@ private:
     Node* pick(Point local);
     bool isShown() const { return _visible && _isInFrame && _maskUses == 0; }
     void setStage(Stage* stage);
+    void forgetStage();
     void release();
 
     Point _position;

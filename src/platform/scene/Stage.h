@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/scene/Sprite.h"
+#include "platform/scene/input/PointerTrack.h"
 
 namespace ostrevan {
-
-class Pointer;
 
 /// What the stage asks of the window that shows it.
 class StageHost {
@@ -20,7 +19,8 @@ public:
 ///
 /// Pointer input goes to both trees, each with a hit test of its own, so a classic node never swallows a touch on the
 /// GPU tree; `gpuRoot()->setTouchable(false)` does. Where a tree has nothing under the pointer its root is the target.
-/// After both trees the stage hears the event once. Keys go to the focused node, its ancestors and then the stage.
+/// The classic tree hears an event first, then the stage, then the GPU tree. Keys go to the focused node, its
+/// ancestors and then the stage.
 class Stage {
 public:
     static constexpr double WIDTH = 640;
@@ -45,7 +45,7 @@ public:
 
     InputSignals& events() { return _events; }
     /// Where the pointer was last seen.
-    Point pointerPosition() const;
+    Point pointerPosition() const { return _pointer; }
     bool showsHandCursor() const;
 
     /// The node that gets keys and typed text. It loses the focus to a press elsewhere and by leaving the stage.
@@ -83,8 +83,6 @@ public:
     void render(DrawList& list, double pixelScale) const;
 
 private:
-    friend class Gesture;
-
     template <class Event>
     void sendToFocus(Signal<const Event&> InputSignals::*signal, Event event);
 
@@ -94,10 +92,13 @@ private:
     StageHost* _host = nullptr;
     std::string _clipboard;
     InputSignals _events;
-    SpritePtr _gpuRoot;
-    SpritePtr _classicRoot;
+    SpritePtr _gpuRoot = std::make_shared<Sprite>();
+    SpritePtr _classicRoot = std::make_shared<Sprite>();
+    PointerTrack _gpuTrack{_gpuRoot};
+    PointerTrack _classicTrack{_classicRoot};
+    Point _pointer;
+    bool _isPointerDown = false;
     std::weak_ptr<Node> _focus;
-    std::unique_ptr<Pointer> _pointer;
 };
 
 }  // namespace ostrevan

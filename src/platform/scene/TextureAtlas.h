@@ -5,6 +5,10 @@
 #include <map>
 #include <string_view>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace ostrevan {
 
 class TextureAtlas;
@@ -19,6 +23,9 @@ public:
     static TextureAtlasPtr parse(std::string_view xml, const SheetPtr& sheet);
     /// One of the game's own atlases ("general", "items"), loaded once and kept. A missing one is logged and empty.
     static const TextureAtlas& named(std::string_view name);
+
+    TextureAtlas() = default;
+    TextureAtlas(const pugi::xml_node& description, SheetPtr sheet);
 
     /// Null when there is no such frame.
     TexturePtr texture(std::string_view name) const;

@@ -14,11 +14,11 @@ using NodePtr = std::shared_ptr<Node>;
 /// An event that travels from its target up through the target's ancestors to the stage.
 class InputEvent {
 public:
-    /// Keeps the event from the nodes further up and from the stage.
+    /// Keeps the event from the nodes further up, and a key or typed text from the stage as well.
     void stopPropagation() const { _isStopped = true; }
     bool isStopped() const { return _isStopped; }
 
-    NodePtr target;         ///< the node that was hit or has the focus; may be null on the stage
+    NodePtr target;         ///< the node that was hit or has the focus; null when the stage hears the pointer
     NodePtr currentTarget;  ///< the node whose listeners are being called; null on the stage
 
 private:
@@ -27,15 +27,26 @@ private:
 
 enum class TouchPhase { Hover, Began, Moved, Ended };
 
+/// One press, from its beginning to its end.
+struct Touch {
+    bool isTaken = false;  ///< by a gesture
+};
+
 /// From `Began` to `Ended` a touch stays with the node that it began on, even when that is hidden or removed.
 struct TouchEvent : InputEvent {
-    TouchPhase phase = TouchPhase::Hover;
+    explicit TouchEvent(TouchPhase phase = TouchPhase::Hover, Point position = {}, std::shared_ptr<Touch> touch = {})
+        : phase(phase), position(position), touch(std::move(touch)) {}
+
+    TouchPhase phase;
     Point position;  ///< on the stage
+    std::shared_ptr<Touch> touch;  ///< null while hovering, and on the stage
 };
 
 struct MouseEvent : InputEvent {
+    explicit MouseEvent(Point position = {}, int wheelDelta = 0) : position(position), wheelDelta(wheelDelta) {}
+
     Point position;      ///< on the stage
-    int wheelDelta = 0;  ///< notches; positive is away from the player
+    int wheelDelta;  ///< notches; positive is away from the player
 };
 
 /// The codes of the keys that have a meaning. Digits and letters have the code of their (capital) character.

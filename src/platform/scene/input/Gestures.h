@@ -41,7 +41,7 @@ private:
     Handler _handler;
     Point _start;
     Point _location;
-    bool _isPossible = false;
+    std::weak_ptr<Touch> _touch;  // gone once the press has ended or strayed
     Connection _touches;
 };
 

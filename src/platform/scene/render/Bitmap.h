@@ -31,6 +31,8 @@ struct Bitmap {
     /// Throws when the file cannot be written.
     void savePng(const std::string& path) const;
 
+    /// Bytes from one row to the next.
+    int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 

@@ -45,6 +45,8 @@ public:
 
     const Rect& view() const { return _view; }
     double pixelScale() const { return _pixelScale; }
+    /// The size of the picture, at least one pixel each way.
+    PixelRect pixelSize() const;
     std::span<const Batch> batches() const { return {_batches.data(), _used}; }
 
     /// Draws a texture with its top left corner at the origin of `state.matrix`, multiplied by `color`.

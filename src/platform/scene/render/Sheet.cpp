@@ -1,0 +1,93 @@
+#include "platform/scene/render/Sheet.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/render/DrawList.h"
+
+#include <array>
+#include <fstream>
+#include <future>
+#include <map>
+
+namespace ostrevan {
+
+namespace {
+
+constexpr std::uint32_t CLEAR_WHITE = 0x00FFFFFF;
+constexpr std::uint32_t MAX_SIDE = 16384;
+
+struct SheetFiles {
+    std::map<std::pair<std::string, double>, std::weak_ptr<Sheet>> byPathAndScale;
+};
+
+/// A PNG file gives its size right after its signature, so a sheet can be measured without being decoded.
+std::optional<PixelRect> readPngSize(const std::string& path) {
+    constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20;
+    std::array<char, 24> header{};
+    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
+    if (std::string_view(header.data(), 4) != "\x89PNG") return std::nullopt;
+    const auto side = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[i]);
+        return value <= MAX_SIDE ? static_cast<int>(value) : 0;
+    };
+    const PixelRect size{0, 0, side(WIDTH_AT), side(HEIGHT_AT)};
+    return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+PixelRect united(PixelRect a, PixelRect b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+}  // namespace
+
+SheetPtr Sheet::fromFile(const std::string& path, double scale) {
+    std::weak_ptr<Sheet>& shared = singleton<SheetFiles>().byPathAndScale[{path, scale}];
+    if (SheetPtr sheet = shared.lock()) return sheet;
+    const std::optional<PixelRect> size = readPngSize(path);
+    if (!size) return nullptr;
+    SheetPtr sheet = painted(size->width, size->height, scale, [path] { return Bitmap::load(path).value_or(Bitmap()); });
+    shared = sheet;
+    return sheet;
+}
+
+SheetPtr Sheet::painted(int width, int height, double scale, Painter painter) {
+    auto sheet = std::make_shared<Sheet>(width, height, scale);
+    sheet->_painter = std::move(painter);
+    return sheet;
+}
+
+SheetPtr Sheet::recorded(std::shared_ptr<const DrawList> recording, Filter filter) {
+    const PixelRect size = recording->pixelSize();
+    auto sheet = std::make_shared<Sheet>(size.width, size.height, recording->pixelScale());
+    sheet->_recording = std::move(recording);
+    sheet->_filter = filter;
+    return sheet;
+}
+
+SheetPtr Sheet::stencil(int width, int height, double scale) {
+    auto sheet = std::make_shared<Sheet>(width, height, scale);
+    sheet->_isStencil = true;
+    sheet->_stencil = Bitmap(width, height, CLEAR_WHITE);
+    return sheet;
+}
+
+void Sheet::preload() {
+    if (_isUploaded || _preloaded || !_painter) return;
+    auto decoded = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, _painter));
+    _preloaded = [decoded] { return decoded->get(); };
+}
+
+void Sheet::write(PixelRect area, const std::uint8_t* coverage, int stride) {
+    if (area.x < 0 || area.y < 0 || area.x + area.width > _stencil.width || area.y + area.height > _stencil.height)
+        throw std::out_of_range("The area lies outside the stencil");
+    if (area.width <= 0 || area.height <= 0) return;
+    for (int y = 0; y < area.height; ++y, coverage += stride) {
+        std::uint32_t* row = &_stencil.at(area.x, area.y + y);
+        for (int x = 0; x < area.width; ++x) row[x] = std::uint32_t{coverage[x]} << 24 | CLEAR_WHITE;
+    }
+    _changed = _changed ? united(*_changed, area) : area;
+}
+
+}  // namespace ostrevan
