@@ -76,13 +76,13 @@ void Clip::applyFrame(const Part& part) {
 
 void Clip::updateTicking() {
     if (!_isPlaying || !stage())
-        _ticking.reset();
-    else if (!_ticking)
+        _ticking.disconnect();
+    else if (!_ticking.isConnected())
         _ticking = Runtime::current().enterFrame.connect([this] { tick(); });
 }
 
 void Clip::tick() {
-    _framesDue += _fps / Runtime::STEPS_PER_SECOND;
+    _framesDue += _fps * Runtime::FRAME_MS / 1000;
     for (; _framesDue >= 1; _framesDue -= 1) {
         if (_currentFrame == _totalFrames && !_loop) return stop();
         showFrame(_currentFrame % _totalFrames + 1);

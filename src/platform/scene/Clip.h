@@ -68,7 +68,7 @@ private:
     double _framesDue = 0;
     bool _isPlaying = false;
     bool _loop = true;
-    std::optional<Connection> _ticking;
+    Connection _ticking;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -120,7 +120,7 @@ void Node::dispose() {
     // There is no owner left to extend when a destructor disposes its own node.
     if (NodePtr self = weak_from_this().lock()) {
         if (_parent) _parent->removeChild(self);
-        Runtime::current().deferDestruction(std::move(self));
+        if (Runtime::exists()) Runtime::current().deferDestruction(std::move(self));
     }
     release();
 }

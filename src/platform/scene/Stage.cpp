@@ -20,7 +20,7 @@ KeyEvent keyEvent(int keyCode, KeyModifiers modifiers) {
 
 Stage& Stage::instance() { return singleton<Stage>(); }
 
-Stage::Stage() : _size{WIDTH, Runtime::current().device() == Device::Desktop ? DESKTOP_HEIGHT : PHONE_HEIGHT} {
+Stage::Stage() : _size{STAGE_WIDTH, static_cast<double>(stageHeightOf(Runtime::current().device()))} {
     _gpuRoot->setStage(this);
     _classicRoot->setStage(this);
 }

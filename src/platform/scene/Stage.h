@@ -23,10 +23,6 @@ public:
 /// ancestors and then the stage.
 class Stage {
 public:
-    static constexpr double WIDTH = 640;
-    static constexpr double PHONE_HEIGHT = 1136;
-    static constexpr double DESKTOP_HEIGHT = 853;
-
     static Stage& instance();
 
     /// Takes the size of the runtime's device.
@@ -64,7 +60,7 @@ public:
     Signal<> activated;
     Signal<> resized;
 
-    // The window's side. Each call is one event; the caller runs it under the runtime's guard.
+    // The window's side. Each call is one event, which the caller runs inside `Runtime::dispatch`.
 
     /// Without a host the clipboard is the stage's own and going to the background is immediate.
     void setHost(StageHost* host) { _host = host; }

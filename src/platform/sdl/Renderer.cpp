@@ -84,7 +84,7 @@ void Renderer::probe() {
     _premultiplies = SDL_SetRenderDrawBlendMode(_renderer, premultipliedMode(BlendMode::Normal)) == 0;
     _hasMipmaps = std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") &&
                   SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
-    logInfo("Drawing with SDL's {} renderer", info.name);
+    logDebug("Drawing with SDL's {} renderer", info.name);
 }
 
 PixelRect Renderer::outputSize() const {

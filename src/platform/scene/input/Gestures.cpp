@@ -40,10 +40,10 @@ void Gesture::recognize() {
     if (handler) handler(_location);
 }
 
-void TapGesture::onBegan() { _pressedAt = Runtime::current().millis(); }
+void TapGesture::onBegan() { _pressedAt = Runtime::current().preciseNow(); }
 
 void TapGesture::onEnded() {
-    if (Runtime::current().millis() - _pressedAt <= MAX_PRESS_MS) recognize();
+    if (Runtime::current().preciseNow() - _pressedAt <= MAX_PRESS_MS) recognize();
 }
 
 void LongPressGesture::onBegan() {
