@@ -25,9 +25,13 @@ void Clip::gotoAndPlay(int frame) {
     play();
 }
 
-void Clip::gotoAndStop(std::string_view label) { gotoAndStop(frameOrCurrent(label)); }
+void Clip::gotoAndStop(std::string_view label) {
+    gotoAndStop(frameOrCurrent(label));
+}
 
-void Clip::gotoAndPlay(std::string_view label) { gotoAndPlay(frameOrCurrent(label)); }
+void Clip::gotoAndPlay(std::string_view label) {
+    gotoAndPlay(frameOrCurrent(label));
+}
 
 void Clip::play() {
     _isPlaying = true;
@@ -51,7 +55,8 @@ void Clip::addLabel(std::string name, int frame) {
 }
 
 void Clip::showOnlyIn(const NodePtr& child, std::vector<int> frames) {
-    for (const int frame : frames) _totalFrames = std::max(_totalFrames, frame);
+    for (const int frame : frames)
+        _totalFrames = std::max(_totalFrames, frame);
     applyFrame(_parts.emplace_back(Part{child, std::move(frames)}));
 }
 
@@ -65,7 +70,8 @@ void Clip::showFrame(int frame) {
     frame = std::clamp(frame, 1, _totalFrames);
     if (frame == _currentFrame) return;
     _currentFrame = frame;
-    for (const Part& part : _parts) applyFrame(part);
+    for (const Part& part : _parts)
+        applyFrame(part);
 }
 
 void Clip::applyFrame(const Part& part) {

@@ -4,7 +4,9 @@
 
 namespace ostrevan {
 
-double Point::length() const { return std::hypot(x, y); }
+double Point::length() const {
+    return std::hypot(x, y);
+}
 
 Rect Rect::intersection(const Rect& other) const {
     const double left = std::max(x, other.x);

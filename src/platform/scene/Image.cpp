@@ -17,7 +17,9 @@ std::array<double, 4> cuts(double length, double first, double last) {
 
 }  // namespace
 
-const std::optional<Insets>& Image::slice() const { return _slice || !_texture ? _slice : _texture->framing().slice; }
+const std::optional<Insets>& Image::slice() const {
+    return _slice || !_texture ? _slice : _texture->framing().slice;
+}
 
 void Image::setWidth(double width) {
     if (!slice()) return Node::setWidth(width);

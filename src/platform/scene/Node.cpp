@@ -21,7 +21,9 @@ double scaleFor(double wanted, double unscaled, double current) {
 
 Node::Node() = default;
 
-Node::~Node() { setMask(nullptr); }
+Node::~Node() {
+    setMask(nullptr);
+}
 
 void Node::alignPivot(double across, double down) {
     const Rect box = localBounds();
@@ -42,9 +44,13 @@ Matrix Node::matrix() const {
     return m;
 }
 
-Matrix Node::globalMatrix() const { return _parent ? matrix().then(_parent->globalMatrix()) : matrix(); }
+Matrix Node::globalMatrix() const {
+    return _parent ? matrix().then(_parent->globalMatrix()) : matrix();
+}
 
-std::optional<Rect> Node::measure(const Matrix& transform) const { return transform.apply(contentBounds()); }
+std::optional<Rect> Node::measure(const Matrix& transform) const {
+    return transform.apply(contentBounds());
+}
 
 std::optional<Rect> Node::clippedBounds(const Matrix& transform) const {
     const std::optional<Rect> box = measure(transform);
@@ -55,11 +61,17 @@ Rect Node::boundsUnder(const Matrix& transform) const {
     return clippedBounds(transform).value_or(Rect{transform.tx, transform.ty, 0, 0});
 }
 
-Rect Node::localBounds() const { return boundsUnder({}); }
+Rect Node::localBounds() const {
+    return boundsUnder({});
+}
 
-Rect Node::bounds() const { return boundsUnder(matrix()); }
+Rect Node::bounds() const {
+    return boundsUnder(matrix());
+}
 
-Rect Node::globalBounds() const { return boundsUnder(globalMatrix()); }
+Rect Node::globalBounds() const {
+    return boundsUnder(globalMatrix());
+}
 
 Rect Node::boundsIn(const Node& space) const {
     if (&space == this) return localBounds();
@@ -67,9 +79,13 @@ Rect Node::boundsIn(const Node& space) const {
     return boundsUnder(globalMatrix().then(space.globalMatrix().inverted()));
 }
 
-void Node::setWidth(double width) { _scale.x = scaleFor(width, localBounds().width, _scale.x); }
+void Node::setWidth(double width) {
+    _scale.x = scaleFor(width, localBounds().width, _scale.x);
+}
 
-void Node::setHeight(double height) { _scale.y = scaleFor(height, localBounds().height, _scale.y); }
+void Node::setHeight(double height) {
+    _scale.y = scaleFor(height, localBounds().height, _scale.y);
+}
 
 void Node::setSize(double width, double height) {
     setWidth(width);
@@ -88,7 +104,9 @@ void Node::setMask(NodePtr mask) {
     if (_mask) ++_mask->_maskUses;
 }
 
-Rect Node::maskInParent() const { return _parent && _mask->_parent ? _mask->boundsIn(*_parent) : _mask->bounds(); }
+Rect Node::maskInParent() const {
+    return _parent && _mask->_parent ? _mask->boundsIn(*_parent) : _mask->bounds();
+}
 
 NodeSignals& Node::events() {
     if (!_events) _events = std::make_unique<NodeSignals>();
@@ -107,7 +125,9 @@ Node* Node::pick(Point local) {
     return pickContent(local);
 }
 
-Node* Node::pickContent(Point local) { return _mouseEnabled && contentBounds().contains(local) ? this : nullptr; }
+Node* Node::pickContent(Point local) {
+    return _mouseEnabled && contentBounds().contains(local) ? this : nullptr;
+}
 
 void Node::removeFromParent(bool andDispose) {
     if (andDispose)
@@ -132,7 +152,8 @@ void Node::release() {
     }
     std::exchange(_kept, {}).clear();
     if (const auto* children = childList())
-        for (const NodePtr& child : std::vector(*children)) child->release();
+        for (const NodePtr& child : std::vector(*children))
+            child->release();
 }
 
 void Node::setStage(Stage* stage) {
@@ -151,7 +172,8 @@ void Node::forgetStage() {
     // Silently, because the runtime is being taken down and the listeners' singletons may be gone.
     _stage = nullptr;
     if (const auto* children = childList())
-        for (const NodePtr& child : *children) child->forgetStage();
+        for (const NodePtr& child : *children)
+            child->forgetStage();
 }
 
 void Node::render(DrawList& list, const DrawState& parentState) const {

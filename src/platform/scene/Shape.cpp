@@ -62,7 +62,8 @@ TexturePtr paint(const Rect& box, Point radii, const std::vector<Point>& points,
         cairo_scale(cairo, ART_SCALE, ART_SCALE);
         cairo_translate(cairo, -box.x, -box.y);
         if (points.empty()) traceRoundedBox(cairo, box, radii);
-        for (const Point point : points) cairo_line_to(cairo, point.x, point.y);
+        for (const Point point : points)
+            cairo_line_to(cairo, point.x, point.y);
         cairo_close_path(cairo);
         fillAndStroke(cairo, box, style);
         cairo_destroy(cairo);
@@ -92,7 +93,8 @@ ShapePtr Shape::circle(double radius, const ShapeStyle& style) {
 
 ShapePtr Shape::polygon(std::vector<Point> points, const ShapeStyle& style) {
     Rect box = points.empty() ? Rect{} : Rect{points.front().x, points.front().y};
-    for (const Point point : points) box = box.united({point.x, point.y});
+    for (const Point point : points)
+        box = box.united({point.x, point.y});
     return std::make_shared<Shape>(box, Point{}, std::move(points), style);
 }
 

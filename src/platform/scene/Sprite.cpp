@@ -5,7 +5,8 @@
 namespace ostrevan {
 
 Sprite::~Sprite() {
-    for (const NodePtr& child : _children) child->_parent = nullptr;
+    for (const NodePtr& child : _children)
+        child->_parent = nullptr;
 }
 
 void Sprite::addChildAt(NodePtr child, int index) {
@@ -16,7 +17,8 @@ void Sprite::addChildAt(NodePtr child, int index) {
     if (child->_parent == this) {
         std::erase(_children, child);
     } else {
-        while (child->_parent) child->_parent->removeChild(child);
+        while (child->_parent)
+            child->_parent->removeChild(child);
         child->_parent = this;
     }
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
@@ -34,7 +36,8 @@ void Sprite::removeChild(const NodePtr& child, bool andDispose) {
 }
 
 void Sprite::removeChildren(bool andDispose) {
-    for (const NodePtr& child : std::vector(_children)) removeChild(child, andDispose);
+    for (const NodePtr& child : std::vector(_children))
+        removeChild(child, andDispose);
 }
 
 void Sprite::setChildIndex(const NodePtr& child, int index) {
@@ -89,7 +92,9 @@ void Sprite::throwMissing(std::string_view path) const {
     throw std::out_of_range("The child '" + std::string(path) + fault + name() + "'");
 }
 
-Rect Sprite::contentBounds() const { return measure({}).value_or(Rect{}); }
+Rect Sprite::contentBounds() const {
+    return measure({}).value_or(Rect{});
+}
 
 std::optional<Rect> Sprite::measure(const Matrix& transform) const {
     std::optional<Rect> total;
@@ -115,7 +120,8 @@ Node* Sprite::pickContent(Point local) {
 }
 
 void Sprite::draw(DrawList& list, const DrawState& state) const {
-    for (const NodePtr& child : _children) child->render(list, state);
+    for (const NodePtr& child : _children)
+        child->render(list, state);
 }
 
 }  // namespace ostrevan

@@ -18,7 +18,9 @@ KeyEvent keyEvent(int keyCode, KeyModifiers modifiers) {
 
 }  // namespace
 
-Stage& Stage::instance() { return singleton<Stage>(); }
+Stage& Stage::instance() {
+    return singleton<Stage>();
+}
 
 Stage::Stage() : _size{STAGE_WIDTH, static_cast<double>(stageHeightOf(Runtime::current().device()))} {
     _gpuRoot->setStage(this);
@@ -35,7 +37,9 @@ void Stage::setSize(double width, double height) {
     resized.emit();
 }
 
-bool Stage::showsHandCursor() const { return _classicTrack.showsHandCursor() || _gpuTrack.showsHandCursor(); }
+bool Stage::showsHandCursor() const {
+    return _classicTrack.showsHandCursor() || _gpuTrack.showsHandCursor();
+}
 
 void Stage::setFocus(const NodePtr& node) {
     const NodePtr before = focus();
@@ -45,7 +49,9 @@ void Stage::setFocus(const NodePtr& node) {
     if (node && focus() == node) node->events().focusIn.emit();
 }
 
-std::string Stage::clipboardText() const { return _host ? _host->clipboardText() : _clipboard; }
+std::string Stage::clipboardText() const {
+    return _host ? _host->clipboardText() : _clipboard;
+}
 
 void Stage::setClipboardText(const std::string& text) {
     if (_host)
@@ -103,7 +109,7 @@ void Stage::wheel(int notches) {
 }
 
 template <class Event>
-void Stage::sendToFocus(Signal<const Event&> InputSignals::* signal, Event event) {
+void Stage::sendToFocus(Signal<const Event&> InputSignals::*signal, Event event) {
     EventPath(focus()).bubble(signal, event);
     if (!event.isStopped()) (_events.*signal).emit(event);
 }

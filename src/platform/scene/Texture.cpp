@@ -12,7 +12,8 @@ namespace {
 constexpr std::uint32_t RGB_BITS = 0xFFFFFF;
 
 void whiten(Bitmap& bitmap) {
-    for (std::uint32_t& pixel : bitmap.pixels) pixel |= RGB_BITS;
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel |= RGB_BITS;
 }
 
 void drainColor(Bitmap& bitmap) {
@@ -53,8 +54,9 @@ Texture::Texture(SheetPtr sheet) : Texture(sheet, {0, 0, sheet->width(), sheet->
 Texture::Texture(SheetPtr sheet, PixelRect region) : Texture(sheet, region, untrimmed(region, sheet->scale())) {}
 
 Texture::Texture(SheetPtr sheet, PixelRect region, const Framing& framing)
-    : _sheet(std::move(sheet)), _region(region), _framing(framing),
-      _content{framing.offset.x, framing.offset.y, region.width / _sheet->scale(), region.height / _sheet->scale()} {}
+    : _sheet(std::move(sheet)), _region(region),
+      _framing(framing), _content{framing.offset.x, framing.offset.y, region.width / _sheet->scale(),
+                                  region.height / _sheet->scale()} {}
 
 TexturePtr Texture::subTexture(PixelRect part) const {
     const double scale = _sheet->scale();

@@ -90,7 +90,8 @@ std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
 
 std::vector<TexturePtr> TextureAtlas::textures(std::string_view prefix) const {
     std::vector<TexturePtr> found;
-    for (const std::string& name : names(prefix)) found.push_back(texture(name));
+    for (const std::string& name : names(prefix))
+        found.push_back(texture(name));
     return found;
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr Uint32 FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 SDL_BlendMode premultipliedMode(BlendMode mode) {
     const bool adds = mode == BlendMode::Add;
@@ -25,9 +27,13 @@ SDL_BlendMode premultipliedMode(BlendMode mode) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-SDL_BlendMode straightMode(BlendMode mode) { return mode == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode straightMode(BlendMode mode) {
+    return mode == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
-SDL_Rect toSdl(PixelRect r) { return {r.x, r.y, r.width, r.height}; }
+SDL_Rect toSdl(PixelRect r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 SDL_Rect rounded(const Rect& r) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
@@ -195,7 +201,8 @@ void Renderer::drawBatches(const DrawList& list, PixelRect viewport) {
                                 .then(Matrix::scaling(viewport.width / view.width, viewport.height / view.height))
                                 .then(Matrix::translation(viewport.x, viewport.y));
     _drawCalls = 0;
-    for (const DrawList::Batch& batch : list.batches()) drawBatch(batch, toPixels);
+    for (const DrawList::Batch& batch : list.batches())
+        drawBatch(batch, toPixels);
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 

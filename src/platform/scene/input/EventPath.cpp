@@ -5,7 +5,8 @@
 namespace ostrevan {
 
 EventPath::EventPath(const NodePtr& target) {
-    for (Node* node = target.get(); node; node = node->parent()) _nodes.push_back(node->weak_from_this());
+    for (Node* node = target.get(); node; node = node->parent())
+        _nodes.push_back(node->weak_from_this());
 }
 
 std::vector<NodePtr> EventPath::nodes() const {

@@ -18,7 +18,7 @@ public:
 
     /// Raises a signal on one node after the other, until a listener stops the event.
     template <class Event>
-    void bubble(Signal<const Event&> InputSignals::* signal, Event& event) const {
+    void bubble(Signal<const Event&> InputSignals::*signal, Event& event) const {
         const std::vector<NodePtr> alive = nodes();
         if (!alive.empty()) event.target = alive.front();
         for (const NodePtr& node : alive) {
@@ -30,7 +30,7 @@ public:
     }
 
     template <class Event>
-    static void raise(Node& node, Signal<const Event&> InputSignals::* signal, const Event& event) {
+    static void raise(Node& node, Signal<const Event&> InputSignals::*signal, const Event& event) {
         if (node._events) ((*node._events).*signal).emit(event);
     }
 

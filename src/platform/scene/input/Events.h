@@ -38,14 +38,14 @@ struct TouchEvent : InputEvent {
         : phase(phase), position(position), touch(std::move(touch)) {}
 
     TouchPhase phase;
-    Point position;  ///< on the stage
+    Point position;                ///< on the stage
     std::shared_ptr<Touch> touch;  ///< null while hovering, and on the stage
 };
 
 struct MouseEvent : InputEvent {
     explicit MouseEvent(Point position = {}, int wheelDelta = 0) : position(position), wheelDelta(wheelDelta) {}
 
-    Point position;      ///< on the stage
+    Point position;  ///< on the stage
     int wheelDelta;  ///< notches; positive is away from the player
 };
 

@@ -40,7 +40,9 @@ void Gesture::recognize() {
     if (handler) handler(_location);
 }
 
-void TapGesture::onBegan() { _pressedAt = Runtime::current().preciseNow(); }
+void TapGesture::onBegan() {
+    _pressedAt = Runtime::current().preciseNow();
+}
 
 void TapGesture::onEnded() {
     if (Runtime::current().preciseNow() - _pressedAt <= MAX_PRESS_MS) recognize();

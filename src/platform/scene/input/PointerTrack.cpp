@@ -6,7 +6,7 @@ namespace ostrevan {
 
 namespace {
 
-void sendMouse(const EventPath& path, Signal<const MouseEvent&> InputSignals::* signal, Point position,
+void sendMouse(const EventPath& path, Signal<const MouseEvent&> InputSignals::*signal, Point position,
                int wheelDelta = 0) {
     MouseEvent event(position, wheelDelta);
     path.bubble(signal, event);
@@ -18,7 +18,7 @@ void sendTouch(const EventPath& path, TouchPhase phase, Point position, std::sha
 }
 
 /// Tells the nodes of `path` that `other` does not run through.
-void sendCrossing(const EventPath& path, const EventPath& other, Signal<const MouseEvent&> InputSignals::* signal,
+void sendCrossing(const EventPath& path, const EventPath& other, Signal<const MouseEvent&> InputSignals::*signal,
                   Point position) {
     for (const NodePtr& node : path.nodes()) {
         if (other.contains(node)) continue;
@@ -36,7 +36,9 @@ EventPath PointerTrack::pathAt(Point position) const {
     return EventPath(hit ? hit : _root);
 }
 
-bool PointerTrack::showsHandCursor() const { return std::ranges::any_of(_hovered.nodes(), &Node::useHandCursor); }
+bool PointerTrack::showsHandCursor() const {
+    return std::ranges::any_of(_hovered.nodes(), &Node::useHandCursor);
+}
 
 void PointerTrack::down(Point position) {
     const EventPath path = pathAt(position);

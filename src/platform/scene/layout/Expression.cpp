@@ -95,7 +95,8 @@ std::vector<std::string_view> splitList(std::string_view list) {
 
 std::vector<double> readNumbers(std::string_view list) {
     std::vector<double> numbers;
-    for (const std::string_view item : splitList(list)) numbers.push_back(textToNumber(item));
+    for (const std::string_view item : splitList(list))
+        numbers.push_back(textToNumber(item));
     return numbers;
 }
 

@@ -17,7 +17,7 @@ namespace Layout {
 ClipPtr create(std::string_view name, const LayoutArguments& arguments = {});
 bool exists(std::string_view name);
 /// Makes `xml` the layout of that name for as long as the runtime lives, in place of any file.
-void define(std::string name, std::string_view xml);
+void define(const std::string& name, std::string_view xml);
 
 }  // namespace Layout
 

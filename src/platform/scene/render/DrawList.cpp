@@ -13,9 +13,13 @@ constexpr std::size_t LOOK_BACK = 16;
 
 const SheetPtr NO_SHEET;
 
-std::uint8_t toByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); }
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+}
 
-Rect toRect(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height}; }
+Rect toRect(PixelRect r) {
+    return {1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height};
+}
 
 Color drained(Color color) {
     const float grey = (color.r + color.g + color.b) / 3;
@@ -56,7 +60,9 @@ DrawState DrawList::begin(const Rect& view, double pixelScale) {
 }
 
 PixelRect DrawList::pixelSize() const {
-    const auto pixels = [this](double units) { return std::max(1, static_cast<int>(std::lround(units * _pixelScale))); };
+    const auto pixels = [this](double units) {
+        return std::max(1, static_cast<int>(std::lround(units * _pixelScale)));
+    };
     return {0, 0, pixels(_view.width), pixels(_view.height)};
 }
 
@@ -119,8 +125,14 @@ void DrawList::append(const DrawState& state, const Quad& quad, const SheetPtr& 
 
     std::vector<Vertex>& vertices = batchFor(sheet, blend, state.clip, quad.box.intersection(state.clip)).vertices;
     const auto addEdge = [&](Point start, double pixelY, Color color) {
-        Vertex vertex{static_cast<float>(start.x), static_cast<float>(start.y), left,            fraction(pixelY * perPixelY),
-                      toByte(color.r),             toByte(color.g),             toByte(color.b), toByte(color.a)};
+        Vertex vertex{static_cast<float>(start.x),
+                      static_cast<float>(start.y),
+                      left,
+                      fraction(pixelY * perPixelY),
+                      toByte(color.r),
+                      toByte(color.g),
+                      toByte(color.b),
+                      toByte(color.a)};
         vertices.push_back(vertex);
         vertex.x = static_cast<float>(start.x + quad.across.x);
         vertex.y = static_cast<float>(start.y + quad.across.y);

@@ -27,7 +27,8 @@ std::optional<PixelRect> readPngSize(const std::string& path) {
     if (std::string_view(header.data(), 4) != "\x89PNG") return std::nullopt;
     const auto side = [&](std::size_t at) {
         std::uint32_t value = 0;
-        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[i]);
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<std::uint8_t>(header[i]);
         return value <= MAX_SIDE ? static_cast<int>(value) : 0;
     };
     const PixelRect size{0, 0, side(WIDTH_AT), side(HEIGHT_AT)};
@@ -47,7 +48,8 @@ SheetPtr Sheet::fromFile(const std::string& path, double scale) {
     if (SheetPtr sheet = shared.lock()) return sheet;
     const std::optional<PixelRect> size = readPngSize(path);
     if (!size) return nullptr;
-    SheetPtr sheet = painted(size->width, size->height, scale, [path] { return Bitmap::load(path).value_or(Bitmap()); });
+    SheetPtr sheet =
+        painted(size->width, size->height, scale, [path] { return Bitmap::load(path).value_or(Bitmap()); });
     shared = sheet;
     return sheet;
 }
@@ -85,7 +87,8 @@ void Sheet::write(PixelRect area, const std::uint8_t* coverage, int stride) {
     if (area.width <= 0 || area.height <= 0) return;
     for (int y = 0; y < area.height; ++y, coverage += stride) {
         std::uint32_t* row = &_stencil.at(area.x, area.y + y);
-        for (int x = 0; x < area.width; ++x) row[x] = std::uint32_t{coverage[x]} << 24 | CLEAR_WHITE;
+        for (int x = 0; x < area.width; ++x)
+            row[x] = std::uint32_t{coverage[x]} << 24 | CLEAR_WHITE;
     }
     _changed = _changed ? united(*_changed, area) : area;
 }
