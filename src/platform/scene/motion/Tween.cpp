@@ -142,7 +142,8 @@ public:
 
     TweenList tweensOf(const Node* node) const {
         TweenList found;
-        std::ranges::copy_if(_tweens, std::back_inserter(found), [node](const auto& each) { return each->moves(node); });
+        std::ranges::copy_if(_tweens, std::back_inserter(found),
+                             [node](const auto& each) { return each->moves(node); });
         return found;
     }
 
@@ -164,7 +165,9 @@ Track throwTrack(const Property& property, double start, const ThrowAxis& axis, 
     constexpr double INSTANT = 1e-4;
     const double startSlope = std::max(eased(spec.ease, INSTANT) / INSTANT, 1.0);
     const double reachPerSecond = axis.velocity / startSlope;
-    const auto limited = [&](double seconds) { return std::min(std::max(seconds, spec.minDuration), spec.maxDuration); };
+    const auto limited = [&](double seconds) {
+        return std::min(std::max(seconds, spec.minDuration), spec.maxDuration);
+    };
 
     double seconds = limited(std::abs(axis.velocity) / spec.resistance);
     const double freeEnd = start + reachPerSecond * seconds;

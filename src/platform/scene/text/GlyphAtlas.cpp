@@ -107,7 +107,8 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::rasterise(const Key& key) {
         cairo_stroke(canvas.context);
     }
     cairo_surface_flush(canvas.surface);
-    _sheet->write(*region, cairo_image_surface_get_data(canvas.surface), cairo_image_surface_get_stride(canvas.surface));
+    _sheet->write(*region, cairo_image_surface_get_data(canvas.surface),
+                  cairo_image_surface_get_stride(canvas.surface));
     return Entry{*region, left, top};
 }
 

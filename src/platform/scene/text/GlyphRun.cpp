@@ -37,7 +37,8 @@ void GlyphRun::draw(DrawList& list, DrawState state, Point origin, const Source&
     if (source.layout.bitmapFont) return drawBitmapText(list, state, source);
 
     const Matrix& matrix = state.matrix;
-    const double nodeScale = std::sqrt(std::max(matrix.a * matrix.a + matrix.b * matrix.b, matrix.c * matrix.c + matrix.d * matrix.d));
+    const double nodeScale =
+        std::sqrt(std::max(matrix.a * matrix.a + matrix.b * matrix.b, matrix.c * matrix.c + matrix.d * matrix.d));
     if (!std::isfinite(nodeScale)) return;
     chooseRasterScale(list.pixelScale(), nodeScale);
     if (_rasterScale == list.pixelScale() * nodeScale) snapToPixels(state.matrix, list);
@@ -85,9 +86,9 @@ void GlyphRun::drawBitmapText(DrawList& list, const DrawState& state, const Sour
             const double scale = glyph.size / font.nativeSize();
             const std::uint32_t color = source.text.styleAt(glyph.begin).color.value_or(source.format.color);
             tinted.color = ColorTransform::multiply(color).then(state.color);
-            list.addPart(tinted, font.texture(),
-                         {x * textureUnit, y * textureUnit, width * textureUnit, height * textureUnit},
-                         {indent + glyph.left + glyph.offset.x, line.top + glyph.offset.y, width * scale, height * scale});
+            list.addPart(
+                tinted, font.texture(), {x * textureUnit, y * textureUnit, width * textureUnit, height * textureUnit},
+                {indent + glyph.left + glyph.offset.x, line.top + glyph.offset.y, width * scale, height * scale});
         }
     }
 }

@@ -77,9 +77,7 @@ void Shaper::Engine::setLanguage(std::string_view code) {
 
 const PangoFontDescription* Shaper::Engine::description(std::string_view font, bool bold) {
     const bool isHeading = font == Fonts::HEADING;
-    const std::string_view family = isHeading                  ? "League Spartan,"
-                                    : font == Fonts::MONOSPACE ? "DejaVu Sans Mono,"
-                                                               : "";
+    const std::string_view family = isHeading ? "League Spartan," : font == Fonts::MONOSPACE ? "DejaVu Sans Mono," : "";
     const PangoWeight weight = isHeading ? PANGO_WEIGHT_ULTRABOLD : bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
     PangoFontDescription*& description = _descriptions[{family, weight}];
     if (!description) {
@@ -168,13 +166,15 @@ TextLayout Shaper::Engine::layOut(std::string_view text, std::span<const TextSpa
                                   std::optional<double> wrapWidth) {
     const auto sizeAt = [&](int offset) {
         const auto span = std::ranges::upper_bound(spans, static_cast<std::size_t>(offset), {}, &TextSpan::end);
-        return spans.empty() ? format.size : (span == spans.end() ? spans.back() : *span).style.size.value_or(format.size);
+        return spans.empty() ? format.size
+                             : (span == spans.end() ? spans.back() : *span).style.size.value_or(format.size);
     };
     const double unit = sizeAt(0) / SHAPING_SIZE;
     setStyles(spans, format, sizeAt(0));
     pango_layout_set_text(_layout, text.empty() ? "" : text.data(), static_cast<int>(text.size()));
     pango_layout_set_width(
-        _layout, wrapWidth ? static_cast<int>(std::fmin(std::fmax(std::round(*wrapWidth / unit), 1), MAX_WRAP_WIDTH)) : -1);
+        _layout,
+        wrapWidth ? static_cast<int>(std::fmin(std::fmax(std::round(*wrapWidth / unit), 1), MAX_WRAP_WIDTH)) : -1);
 
     TextLayout result;
     for (const GSList* link = pango_layout_get_lines_readonly(_layout); link; link = link->next) {

@@ -117,7 +117,8 @@ std::size_t offsetAt(const TextLine& line, double x) {
     std::size_t offset = line.begin;
     double nearest = HUGE_VAL;
     for (const PlacedGlyph& glyph : line.glyphs) {
-        for (const auto& [edge, stop] : {std::pair(leadingEdge(glyph), glyph.begin), {trailingEdge(glyph), glyph.end}}) {
+        for (const auto& [edge, stop] :
+             {std::pair(leadingEdge(glyph), glyph.begin), {trailingEdge(glyph), glyph.end}}) {
             if (std::abs(edge - x) > nearest) continue;
             nearest = std::abs(edge - x);
             offset = stop;
