@@ -7,8 +7,8 @@
 namespace ostrevan::baker {
 
 /// The box that all of a monster's frames share, and the point of it that the monster stands on.
-inline constexpr const char* monsterBox = "560 600";
-inline constexpr const char* monsterFeet = "280 420";
+inline constexpr const char* monsterBox = "520 640";
+inline constexpr const char* monsterFeet = "260 378";
 
 inline constexpr std::array monsterPoses{"idle", "blink", "hurt", "defeated"};
 
