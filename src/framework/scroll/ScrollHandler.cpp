@@ -1,0 +1,48 @@
+#include "framework/scroll/ScrollHandler.h"
+
+#include "core/utils/CapabilitiesChecker.h"
+#include "framework/scroll/Scroller.h"
+
+namespace ostrevan {
+
+void ScrollHandler::press(Point position) {
+    release();  // a release that went to another node must not join two drags
+    _isPressed = true;
+    _scroller.updateContentDimensions();
+    _scroller.startScroll(position);
+}
+
+void ScrollHandler::move(Point position) {
+    if (_isPressed) _scroller.startScroll(position);
+}
+
+void ScrollHandler::release() {
+    if (std::exchange(_isPressed, false)) _scroller.fling();
+}
+
+void ScrollHandler::onTouch(const TouchEvent& event) {
+    switch (event.phase) {
+    case TouchPhase::Began: return press(event.position);
+    case TouchPhase::Moved: return move(event.position);
+    case TouchPhase::Ended: return release();
+    case TouchPhase::Hover: return;
+    }
+}
+
+GpuScrollHandler::GpuScrollHandler(Node& target, Scroller& scroller) : ScrollHandler(scroller) {
+    _listeners += target.events().touch.connect([this](const TouchEvent& event) { onTouch(event); });
+}
+
+ClassicScrollHandler::ClassicScrollHandler(Node& target, Scroller& scroller) : ScrollHandler(scroller) {
+    NodeSignals& events = target.events();
+    if (CapabilitiesChecker::isMobile()) {
+        _listeners += events.touch.connect([this](const TouchEvent& event) { onTouch(event); });
+    } else {
+        _listeners += events.mouseDown.connect([this](const MouseEvent& event) { press(event.position); });
+        _listeners += events.mouseMove.connect([this](const MouseEvent& event) { move(event.position); });
+        _listeners += events.mouseUp.connect([this](const MouseEvent&) { release(); });
+    }
+    _listeners += events.mouseOut.connect([this](const MouseEvent&) { release(); });
+}
+
+}  // namespace ostrevan
