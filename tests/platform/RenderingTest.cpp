@@ -1,0 +1,148 @@
+#include "platform/scene/Image.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/TextureAtlas.h"
+#include "platform/scene/render/DrawList.h"
+#include "support/scene/TestScene.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrevan {
+namespace {
+
+constexpr std::uint32_t BLACK = 0x000000, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, OPAQUE = 0xFF000000;
+
+MATCHER_P(Shows, rgb, fmt::format("is about {:06X}", rgb)) {
+    *result_listener << fmt::format("which is {:08X}", arg);
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) <= 3;
+    });
+}
+
+class Rendering : public SceneTest {
+protected:
+    Rendering() { stage().setSize(100, 100); }
+
+    /// 20 by 20 units: a red border of 5 around `middle`.
+    static TexturePtr framed(std::uint32_t middle = OPAQUE | GREEN) {
+        Bitmap bitmap(40, 40, OPAQUE | RED);
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 30; ++x) bitmap.at(x, y) = middle;
+        return Texture::fromBitmap(bitmap);
+    }
+};
+
+TEST_F(Rendering, ColourEffectsKeepToThePicturesShape) {
+    stage().setColor(BLUE);
+    const std::tuple<const char*, void (*)(Node&), std::uint32_t> cases[] = {
+        {"multiply", [](Node& n) { n.setColor(0x808080); }, 0x800000},
+        {"tint", [](Node& n) { n.setColorTransform(ColorTransform::tint(GREEN, 0.8)); }, 0x33CC00},
+        {"alpha", [](Node& n) { n.setAlpha(0.5); }, 0x800080},
+        {"add", [](Node& n) { n.setBlendMode(BlendMode::Add); }, 0xFF00FF},
+        {"grey", [](Node& n) { n.setGreyscale(true); }, 0x555555}};
+    for (const auto& [name, apply, border] : cases) {
+        const auto holder = gpuRoot().add<Sprite>();
+        holder->add<Image>(framed(0));
+        apply(*holder);
+        const Bitmap picture = screenshot();
+        EXPECT_THAT(picture.at(2, 2), Shows(border)) << name;
+        EXPECT_THAT(picture.at(10, 10), Shows(BLUE)) << name;
+        holder->dispose();
+    }
+}
+
+TEST_F(Rendering, ANineSliceKeepsItsBorders) {
+    const auto panel = gpuRoot().add<Image>(framed());
+    panel->setSlice({5, 5, 5, 5});
+    panel->setSize(90, 60);
+
+    const Bitmap picture = screenshot();
+    EXPECT_THAT((std::array{picture.at(4, 30), picture.at(5, 5), picture.at(84, 54), picture.at(85, 30),
+                            picture.at(40, 59), picture.at(40, 60)}),
+                testing::ElementsAre(Shows(RED), Shows(GREEN), Shows(GREEN), Shows(RED), Shows(RED), Shows(BLACK)));
+}
+
+TEST_F(Rendering, AMaskAndAClipRectangleCutTogetherAndTheClassicTreeLiesOnTop) {
+    gpuRoot().addChild(Shape::rectangle(100, 100, BLUE));
+    classicRoot().setPosition(10, 10);
+    const auto content = classicRoot().addChild(Shape::rectangle(90, 90, GREEN));
+    const auto mask = classicRoot().addChild(Shape::rectangle(90, 20, RED));
+    mask->setY(20);
+    content->setMask(mask);
+    content->setClipRect(Rect{0, 0, 40, 90});
+
+    const Bitmap picture = screenshot();
+    EXPECT_THAT(picture.at(49, 30), Shows(GREEN));
+    for (const auto& [x, y] : {std::pair{50, 30}, {49, 29}, {49, 50}}) EXPECT_THAT(picture.at(x, y), Shows(BLUE));
+}
+
+TEST_F(Rendering, AnAtlasFrameIsTrimmedMovedAndFadedInsideItsBox) {
+    Bitmap sheet(40, 20, OPAQUE | RED);
+    std::fill_n(&sheet.at(0, 10), 400, OPAQUE | GREEN);
+    sheet.savePng(dataDir() / "sheet.png");
+    const auto atlas = TextureAtlas::load(dataDir().write("sheet.xml", R"(
+        <TextureAtlas imagePath="sheet.png" scale="2">
+          <SubTexture name="walk2" x="0" y="10" width="20" height="10" frameX="-20" frameY="-40" frameWidth="100"
+                      frameHeight="80" transform="2 0 0 1 5 0" alpha="0.5"/>
+          <SubTexture name="walk1" x="0" y="0" width="20" height="10"/>
+          <SubTexture name="wall" x="20" y="0" width="20" height="10"/>
+        </TextureAtlas>)"));
+    EXPECT_THAT(atlas->names("walk"), testing::ElementsAre("walk1", "walk2"));
+    EXPECT_EQ(TextureAtlas::load(dataDir() / "none.xml"), nullptr);
+
+    EXPECT_EQ(gpuRoot().add<Image>(atlas->texture("walk2"))->bounds(), (Rect{0, 0, 50, 40}));
+    const Bitmap picture = screenshot();
+    EXPECT_THAT((std::array{picture.at(24, 22), picture.at(25, 20), picture.at(44, 24), picture.at(45, 22)}),
+                testing::ElementsAre(Shows(BLACK), Shows(0x008000), Shows(0x008000), Shows(BLACK)));
+}
+
+TEST_F(Rendering, ARenderedTextureShowsTheNodeAsItWasThen) {
+    stage().setColor(BLUE);
+    const auto source = Shape::circle(10, {.fill = Color::fromRgb(RED, 0.5)});
+    gpuRoot().add<Image>(Texture::fromNode(*source, 20, 20, Matrix::translation(10, 10)));
+    source->setStyle({.fill = Color::fromRgb(GREEN)});
+
+    const Bitmap picture = screenshot();
+    EXPECT_THAT(picture.at(10, 10), Shows(0x800080));
+    EXPECT_THAT(picture.at(1, 1), Shows(BLUE));
+}
+
+TEST_F(Rendering, AStencilShowsWhatWasWrittenAfterItsFirstUse) {
+    const SheetPtr stencil = Sheet::stencil(8, 8, ART_SCALE);
+    gpuRoot().add<Image>(std::make_shared<Texture>(stencil))->setColor(GREEN);
+    EXPECT_THAT(screenshot().at(2, 1), Shows(BLACK));
+
+    const std::uint8_t solid[] = {255, 255, 255, 255};
+    stencil->write({4, 2, 2, 2}, solid, 2);
+    EXPECT_THAT(screenshot().at(2, 1), Shows(GREEN));
+}
+
+TEST_F(Rendering, RowsShareBatchesButNothingSinksBelowWhatItOverlaps) {
+    const TexturePtr ground = framed();
+    const TexturePtr label = framed(OPAQUE | BLUE);
+    for (int row = 0; row < 5; ++row)
+        for (const TexturePtr& texture : {ground, label}) gpuRoot().add<Image>(texture)->setY(20 * row);
+    EXPECT_EQ(drawCalls(), 2);
+
+    gpuRoot().add<Image>(ground);
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_THAT(screenshot().at(10, 10), Shows(GREEN));
+}
+
+TEST_F(Rendering, PixelsAreMadeOnceAndOnlyForWhatShows) {
+    int paintings = 0;
+    const auto image = gpuRoot().add<Image>(std::make_shared<Texture>(Sheet::painted(8, 8, ART_SCALE, [&] {
+        ++paintings;
+        return Bitmap(8, 8);
+    })));
+    image->setX(200);
+    screenshot();
+    EXPECT_EQ(paintings, 0);
+
+    image->setX(0);
+    screenshot();
+    screenshot();
+    EXPECT_EQ(paintings, 1);
+}
+
+}  // namespace
+}  // namespace ostrevan
