@@ -7,7 +7,9 @@
 namespace ostrevan {
 namespace {
 
-TexturePtr blankPicture(int width, int height) { return Texture::fromBitmap(Bitmap(width, height)); }
+TexturePtr blankPicture(int width, int height) {
+    return Texture::fromBitmap(Bitmap(width, height));
+}
 
 /// A clipped list of forty rows of pictures and letters, under a shower of turning coins.
 void fillBusyStage(Sprite& root) {
@@ -24,7 +26,8 @@ void fillBusyStage(Sprite& root) {
         ground->setSlice({8, 8, 8, 8});
         ground->setSize(620, 96);
         row->add<Image>(portrait);
-        for (int column = 0; column < 50; ++column) row->add<Image>(letter)->setPosition(100 + 10 * column, 20);
+        for (int column = 0; column < 50; ++column)
+            row->add<Image>(letter)->setPosition(100 + 10 * column, 20);
     }
     for (int index = 0; index < 500; ++index) {
         const auto coin = root.add<Image>(general);
@@ -37,10 +40,12 @@ void BuildBatchesOfABusyStage(benchmark::State& state) {
     TestScene scene;
     fillBusyStage(scene.gpuRoot());
     DrawList list;
-    for (auto _ : state) scene.stage().render(list, 1);
+    for (auto _ : state)
+        scene.stage().render(list, 1);
 
     std::size_t vertices = 0;
-    for (const DrawList::Batch& batch : list.batches()) vertices += batch.vertices.size();
+    for (const DrawList::Batch& batch : list.batches())
+        vertices += batch.vertices.size();
     state.counters["quads"] = static_cast<double>(vertices / 4);
     state.counters["drawCalls"] = static_cast<double>(list.batches().size());
 }

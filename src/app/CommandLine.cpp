@@ -10,7 +10,8 @@ namespace {
 
 /// Paths are appended to these addresses, so they lose their closing slashes.
 void tidyBaseUrl(std::string& url) {
-    while (url.ends_with('/')) url.pop_back();
+    while (url.ends_with('/'))
+        url.pop_back();
     if (!url.empty() && !url.starts_with("https://") && !url.starts_with("http://"))
         throw std::runtime_error("The backend's address must begin with https:// (or http:// on this machine)");
 }

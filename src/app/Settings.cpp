@@ -91,7 +91,8 @@ private:
     static std::vector<std::string> textsOf(const toml::node& node, const std::string& name) {
         if (!node.is_array()) throw std::invalid_argument(fmt::format("'{}' takes a list", name));
         std::vector<std::string> texts;
-        for (const toml::node& item : *node.as_array()) texts.push_back(textOf(item, name));
+        for (const toml::node& item : *node.as_array())
+            texts.push_back(textOf(item, name));
         return texts;
     }
 

@@ -14,7 +14,9 @@ struct PerPlatform {
     std::string ios;
 
     /// Empty on a desktop.
-    std::string on(Device device) const { return device == Device::Android ? android : device == Device::IOS ? ios : ""; }
+    std::string on(Device device) const {
+        return device == Device::Android ? android : device == Device::IOS ? ios : "";
+    }
 };
 
 /// Every address, key and id that differs from one installation to the next. All are optional: a service whose

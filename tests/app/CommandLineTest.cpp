@@ -10,7 +10,8 @@ using namespace testing;
 
 LaunchOptions read(const std::vector<std::string>& flags) {
     std::vector<const char*> arguments{"ostrevan"};
-    for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+    for (const std::string& flag : flags)
+        arguments.push_back(flag.c_str());
     return readCommandLine(arguments);
 }
 

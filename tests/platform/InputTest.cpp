@@ -53,7 +53,11 @@ TEST_F(Input, WhatLetsAClickThroughToTheNodeBelow) {
         {"invisible", [](Sprite& s) { s.setVisible(false); }, true},
         {"untouchable", [](Sprite& s) { s.setTouchable(false); }, true},
         {"scale 0", [](Sprite& s) { s.setScale(0); }, true},
-        {"clipped", [](Sprite& s) { s.setClipRect(Rect{0, 0, 100, 40}); }, true},
+        {"clipped",
+         [](Sprite& s) {
+             s.setClipRect(Rect{0, 0, 100, 40});
+         },
+         true},
         {"masked", [](Sprite& s) { s.setMask(Shape::rectangle(100, 40)); }, true}};
     for (const auto& [name, prepare, passes] : cases) {
         const SpritePtr cover = addButton(classicRoot());

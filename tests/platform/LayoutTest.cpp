@@ -43,7 +43,8 @@ TEST_F(Layouts, IncludesTakeParametersOverridesAndChildren) {
     EXPECT_EQ(dialog->childAt(0)->bounds(), (Rect{0, 0, 500, 300}));
     EXPECT_EQ(dialog->child("okButton")->bounds(), (Rect{170, 260, 160, 40}));
     const auto label = dialog->child<TextField>("okButton.textField");
-    EXPECT_EQ(std::tuple(label->text(), label->format().size, label->format().color), std::tuple("Yes!", 20, 0x102030U));
+    EXPECT_EQ(std::tuple(label->text(), label->format().size, label->format().color),
+              std::tuple("Yes!", 20, 0x102030U));
     EXPECT_EQ(dialog->child("extra2")->x(), -10);
     EXPECT_EQ(dialog->find("extra2.textField"), nullptr);
     EXPECT_THROW(dialog->child<TextField>("bg"), std::out_of_range);

@@ -26,7 +26,8 @@ protected:
     static TexturePtr framed(std::uint32_t middle = OPAQUE | GREEN) {
         Bitmap bitmap(40, 40, OPAQUE | RED);
         for (int y = 10; y < 30; ++y)
-            for (int x = 10; x < 30; ++x) bitmap.at(x, y) = middle;
+            for (int x = 10; x < 30; ++x)
+                bitmap.at(x, y) = middle;
         return Texture::fromBitmap(bitmap);
     }
 };
@@ -72,7 +73,8 @@ TEST_F(Rendering, AMaskAndAClipRectangleCutTogetherAndTheClassicTreeLiesOnTop) {
 
     const Bitmap picture = screenshot();
     EXPECT_THAT(picture.at(49, 30), Shows(GREEN));
-    for (const auto& [x, y] : {std::pair{50, 30}, {49, 29}, {49, 50}}) EXPECT_THAT(picture.at(x, y), Shows(BLUE));
+    for (const auto& [x, y] : {std::pair{50, 30}, {49, 29}, {49, 50}})
+        EXPECT_THAT(picture.at(x, y), Shows(BLUE));
 }
 
 TEST_F(Rendering, AnAtlasFrameIsTrimmedMovedAndFadedInsideItsBox) {
@@ -120,7 +122,8 @@ TEST_F(Rendering, RowsShareBatchesButNothingSinksBelowWhatItOverlaps) {
     const TexturePtr ground = framed();
     const TexturePtr label = framed(OPAQUE | BLUE);
     for (int row = 0; row < 5; ++row)
-        for (const TexturePtr& texture : {ground, label}) gpuRoot().add<Image>(texture)->setY(20 * row);
+        for (const TexturePtr& texture : {ground, label})
+            gpuRoot().add<Image>(texture)->setY(20 * row);
     EXPECT_EQ(drawCalls(), 2);
 
     gpuRoot().add<Image>(ground);

@@ -64,13 +64,15 @@ TEST_F(SceneGraph, TellsDescendantsOfTheStageEvenWhenListenersRearrangeThem) {
 
 TEST_F(SceneGraph, AClipPlaysOnlyOnTheStageAndMeasuresOnlyItsFrame) {
     const auto clip = std::make_shared<Clip>();
-    for (const int frame : {1, 2, 3}) clip->showOnlyIn(clip->addChild(Shape::rectangle(10 * frame, 10)), {frame});
+    for (const int frame : {1, 2, 3})
+        clip->showOnlyIn(clip->addChild(Shape::rectangle(10 * frame, 10)), {frame});
     clip->play();
     stepFrames(10);
     classicRoot().addChild(clip);
 
     std::vector<double> widths;
-    for (int shown = 0; shown < 4; ++shown, stepFrames(2)) widths.push_back(clip->width());
+    for (int shown = 0; shown < 4; ++shown, stepFrames(2))
+        widths.push_back(clip->width());
     EXPECT_THAT(widths, ElementsAre(10, 20, 30, 10));
 
     clip->setLoop(false);

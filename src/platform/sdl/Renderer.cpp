@@ -211,17 +211,21 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& toPixels) {
     const SDL_Rect clip = rounded(toPixels.apply(batch.clip));
     if ((batch.sheet && !texture) || SDL_RectEmpty(&clip)) return;
 
+    // The software renderer cuts texture coordinates to whole pixels, so they must not come out a hair short.
+    const float nudge = _premultiplies ? 0 : 1e-6F;
     _vertices.assign(batch.vertices.begin(), batch.vertices.end());
     for (DrawList::Vertex& vertex : _vertices) {
         vertex.x = static_cast<float>(vertex.x * toPixels.a + toPixels.tx);
         vertex.y = static_cast<float>(vertex.y * toPixels.d + toPixels.ty);
+        vertex.u = std::min(vertex.u + nudge, 1.0F);
+        vertex.v = std::min(vertex.v + nudge, 1.0F);
         if (_premultiplies && vertex.a != 0xFF)
             for (std::uint8_t* channel : {&vertex.r, &vertex.g, &vertex.b})
                 *channel = static_cast<std::uint8_t>(*channel * vertex.a / 0xFF);
     }
     const int vertexCount = static_cast<int>(_vertices.size());
     for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < vertexCount; first += 4)
-        _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        _indices.insert(_indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
 
     const SDL_BlendMode mode = _premultiplies ? premultipliedMode(batch.blend) : straightMode(batch.blend);
     if (texture)

@@ -62,7 +62,8 @@ NodePtr makeClip(Attributes& attributes) {
     if (const auto prefix = attributes.text("frames")) addPictureFrames(*clip, *prefix);
     if (const auto labels = attributes.text("labels")) {
         int frame = 0;
-        for (const std::string_view label : splitList(*labels)) clip->addLabel(std::string(label), ++frame);
+        for (const std::string_view label : splitList(*labels))
+            clip->addLabel(std::string(label), ++frame);
     }
     clip->setFps(attributes.number("fps").value_or(Clip::DEFAULT_FPS));
     clip->setLoop(attributes.flag("loop").value_or(true));
@@ -100,7 +101,8 @@ NodePtr makeRect(Attributes& attributes) {
 NodePtr makePolygon(Attributes& attributes) {
     const std::vector<double> numbers = attributes.numbers("points");
     std::vector<Point> points;
-    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2)
+        points.push_back({numbers[i], numbers[i + 1]});
     return Shape::polygon(std::move(points), readShapeStyle(attributes));
 }
 

@@ -36,8 +36,8 @@ public:
     pugi::xml_node define(const std::string& name, std::string_view xml) {
         pugi::xml_document document;
         if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
-            throw std::runtime_error(fmt::format("The layout {} is malformed at byte {}: {}", name, result.offset,
-                                                 result.description()));
+            throw std::runtime_error(
+                fmt::format("The layout {} is malformed at byte {}: {}", name, result.offset, result.description()));
         return (_documents[name] = std::move(document)).document_element();
     }
 
@@ -60,7 +60,9 @@ struct Timeline {
     std::vector<std::pair<NodePtr, std::string>> listed = {};
 };
 
-bool isInclude(std::string_view tag) { return tag[0] >= 'A' && tag[0] <= 'Z'; }
+bool isInclude(std::string_view tag) {
+    return tag[0] >= 'A' && tag[0] <= 'Z';
+}
 
 /// "1 4-6 over"
 std::vector<int> readFrameList(const Clip& clip, std::string_view list) {
@@ -70,7 +72,8 @@ std::vector<int> readFrameList(const Clip& clip, std::string_view list) {
         const int first = labelled.value_or(clampToInt32(leadingInteger(item)));
         const int last = labelled.value_or(clampToInt32(textToNumber(item.substr(item.find('-') + 1))));
         if (first < 1 || last < first) throw std::invalid_argument(fmt::format("'{}' is no frame", item));
-        for (int frame = first; frame <= last; ++frame) frames.push_back(frame);
+        for (int frame = first; frame <= last; ++frame)
+            frames.push_back(frame);
     }
     return frames;
 }
@@ -87,7 +90,8 @@ public:
 
     NodePtr create(std::string_view name, const LayoutArguments& arguments) {
         Attributes attributes;
-        for (const auto& [key, value] : arguments) attributes.add(key, value, _theme);
+        for (const auto& [key, value] : arguments)
+            attributes.add(key, value, _theme);
         return build(name, attributes, {}, true);
     }
 
@@ -130,8 +134,10 @@ private:
 
     void fill(Clip& clip, const std::vector<Content>& contents, const std::optional<std::string>& shownFrame) {
         Timeline timeline{clip, clip.numChildren() > 0 ? clip.totalFrames() : 0};
-        for (const Content& content : contents) addChildren(timeline, content.parent, *content.scope);
-        for (const auto& [child, list] : timeline.listed) clip.showOnlyIn(child, readFrameList(clip, list));
+        for (const Content& content : contents)
+            addChildren(timeline, content.parent, *content.scope);
+        for (const auto& [child, list] : timeline.listed)
+            clip.showOnlyIn(child, readFrameList(clip, list));
         if (!shownFrame) return;
         const std::vector<int> frames = readFrameList(clip, *shownFrame);
         if (!frames.empty()) clip.isPlaying() ? clip.gotoAndPlay(frames.front()) : clip.gotoAndStop(frames.front());
@@ -188,7 +194,8 @@ private:
     static void gather(const pugi::xml_node& element, const LayoutScope& scope, Attributes& attributes) {
         for (const pugi::xml_attribute& attribute : element.attributes())
             attributes.add(attribute.name(), attribute.value(), scope);
-        if (const std::string_view text = trim(element.child_value()); !text.empty()) attributes.add("text", text, scope);
+        if (const std::string_view text = trim(element.child_value()); !text.empty())
+            attributes.add("text", text, scope);
     }
 
     /// Gives each parameter of a layout its argument, or else its default.
@@ -222,8 +229,12 @@ ClipPtr Layout::create(std::string_view name, const LayoutArguments& arguments) 
     return holder;
 }
 
-bool Layout::exists(std::string_view name) { return !singleton<LayoutLibrary>().find(name).empty(); }
+bool Layout::exists(std::string_view name) {
+    return !singleton<LayoutLibrary>().find(name).empty();
+}
 
-void Layout::define(const std::string& name, std::string_view xml) { singleton<LayoutLibrary>().define(name, xml); }
+void Layout::define(const std::string& name, std::string_view xml) {
+    singleton<LayoutLibrary>().define(name, xml);
+}
 
 }  // namespace ostrevan
