@@ -19,6 +19,26 @@ constexpr double MAX_WRAP_WIDTH = 1e9;
 constexpr double LINE_HEIGHT = 1.25;
 constexpr double ASCENT = 0.97;
 
+void addAttribute(PangoAttrList* attributes, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, attribute);
+}
+
+/// Pango shapes all the rest of a run again after each line break, which takes seconds for a pasted save text. An
+/// attribute without effect on every other stretch of a long text keeps the runs short.
+void keepRunsShort(PangoAttrList* attributes, std::string_view text) {
+    constexpr std::size_t RUN_BYTES = 256;
+    const auto runEnd = [text](std::size_t begin) {
+        std::size_t end = nextCharacter(text, begin + RUN_BYTES);
+        while (isCombiningMark(characterAt(text, end)))
+            end = nextCharacter(text, end);
+        return end;
+    };
+    for (std::size_t begin = runEnd(0); begin < text.size(); begin = runEnd(runEnd(begin)))
+        addAttribute(attributes, pango_attr_fallback_new(true), begin, runEnd(begin));
+}
+
 }  // namespace
 
 class Shaper::Engine {
@@ -32,7 +52,7 @@ public:
 
 private:
     const PangoFontDescription* description(std::string_view font, bool bold);
-    void setStyles(std::span<const TextSpan> spans, const TextFormat& format, double firstSize);
+    void setStyles(std::string_view text, std::span<const TextSpan> spans, const TextFormat& format, double firstSize);
     void addRun(TextLine& line, const PangoGlyphItem& run, double size, double unit);
     cairo_font_face_t* faceOf(PangoFont* font);
     bool breaksAWord(std::string_view text, const TextLayout& result) const;
@@ -91,10 +111,11 @@ const PangoFontDescription* Shaper::Engine::description(std::string_view font, b
     return description;
 }
 
-void Shaper::Engine::setStyles(std::span<const TextSpan> spans, const TextFormat& format, double firstSize) {
+void Shaper::Engine::setStyles(std::string_view text, std::span<const TextSpan> spans, const TextFormat& format, double firstSize) {
     pango_layout_set_font_description(_layout, description(format.font, format.bold));
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    keepRunsShort(attributes, text);
     std::size_t begin = 0;
     for (const auto& [end, style] : spans) {
         const double size = style.size.value_or(format.size);
@@ -103,9 +124,7 @@ void Shaper::Engine::setStyles(std::span<const TextSpan> spans, const TextFormat
                 description(style.font.empty() ? format.font : style.font, format.bold || style.bold));
             pango_font_description_set_absolute_size(pango_attribute_as_font_desc(attribute)->desc,
                                                      SHAPING_SIZE * size / firstSize);
-            attribute->start_index = static_cast<guint>(begin);
-            attribute->end_index = static_cast<guint>(end);
-            pango_attr_list_insert(attributes, attribute);
+            addAttribute(attributes, attribute, begin, end);
         }
         begin = end;
     }
@@ -170,7 +189,7 @@ TextLayout Shaper::Engine::layOut(std::string_view text, std::span<const TextSpa
                              : (span == spans.end() ? spans.back() : *span).style.size.value_or(format.size);
     };
     const double unit = sizeAt(0) / SHAPING_SIZE;
-    setStyles(spans, format, sizeAt(0));
+    setStyles(text, spans, format, sizeAt(0));
     pango_layout_set_text(_layout, text.empty() ? "" : text.data(), static_cast<int>(text.size()));
     pango_layout_set_width(
         _layout,
