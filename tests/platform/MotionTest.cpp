@@ -65,15 +65,15 @@ TEST(Juggler, DrivesObjectsUntilTheyAreRemovedOrGone) {
 }
 
 TEST(Ease, FollowsItsCurve) {
-    for (const auto& [name, time, share] : std::initializer_list<std::tuple<const char*, double, double>>{
-             {"Linear.easeNone", 0.3, 0.3},
-             {"Quad.easeIn", 0.5, 0.25},
-             {"Cubic.easeOut", 0.5, 0.875},
-             {"Sine.easeOut", 1.0 / 3, 0.5},
-             {"Sine.easeIn", 2.0 / 3, 0.5},
-             {"Expo.easeOut", 0.1, 0.5},
-             {"Bounce.easeOut", 1 / 2.75, 1},
-             {"Bounce.easeOut", 1.5 / 2.75, 0.75}})
+    for (const auto& [name, time, share] :
+         std::initializer_list<std::tuple<const char*, double, double>>{{"Linear.easeNone", 0.3, 0.3},
+                                                                        {"Quad.easeIn", 0.5, 0.25},
+                                                                        {"Cubic.easeOut", 0.5, 0.875},
+                                                                        {"Sine.easeOut", 1.0 / 3, 0.5},
+                                                                        {"Sine.easeIn", 2.0 / 3, 0.5},
+                                                                        {"Expo.easeOut", 0.1, 0.5},
+                                                                        {"Bounce.easeOut", 1 / 2.75, 1},
+                                                                        {"Bounce.easeOut", 1.5 / 2.75, 0.75}})
         EXPECT_NEAR(eased(easeNamed(name).value(), time), share, 0.001) << name;
 }
 
@@ -85,8 +85,9 @@ protected:
 TEST_F(Tweens, WaitThenMoveThenComplete) {
     std::vector<double> updates;
     int completions = 0;
-    const Tween moving = tween(node, 1, {.x = 100, .scale = fromTo(2, 1), .ease = Ease::Linear, .delay = 0.5},
-                               {.onUpdate = [&] { updates.push_back(node->x()); }, .onComplete = [&] { ++completions; }});
+    const Tween moving =
+        tween(node, 1, {.x = 100, .scale = fromTo(2, 1), .ease = Ease::Linear, .delay = 0.5},
+              {.onUpdate = [&] { updates.push_back(node->x()); }, .onComplete = [&] { ++completions; }});
     EXPECT_EQ(node->scaleY(), 2);
     jump(400);
     node->setX(20);
@@ -181,15 +182,17 @@ TEST_F(Tweens, AThrowLeavesAtItsVelocityAndRestsWithinItsBounds) {
         double start, velocity, tolerance, lowestEnd, highestEnd;
         bool overshoots;
     };
-    for (const Case& c : {Case{-500, -600, 0.2, -700, -650, false}, Case{-500, 0, 0.2, -500, -500, false},
-                          Case{-10, 3000, 0.2, 0, 0, true}, Case{-900, -3000, 0, -1000, -1000, false},
-                          Case{50, 0, 0.2, 0, 0, true}}) {
+    for (const Case& c :
+         {Case{-500, -600, 0.2, -700, -650, false}, Case{-500, 0, 0.2, -500, -500, false},
+          Case{-10, 3000, 0.2, 0, 0, true}, Case{-900, -3000, 0, -1000, -1000, false}, Case{50, 0, 0.2, 0, 0, true}}) {
         SCOPED_TRACE(c.velocity);
         node->setPosition(20, c.start);
         double farthestOut = 0;
         const Tween glide = throwTween(
             node, {.y = {c.velocity, -1000, 0}, .minDuration = c.tolerance / 2, .overshootTolerance = c.tolerance},
-            {.onUpdate = [&] { farthestOut = std::max({farthestOut, node->y(), -1000 - node->y()}); }});
+            {.onUpdate = [&] {
+                farthestOut = std::max({farthestOut, node->y(), -1000 - node->y()});
+            }});
         jump(0.01);
         EXPECT_NEAR((node->y() - c.start) * 1e5, c.velocity, 10);
         farthestOut = 0;

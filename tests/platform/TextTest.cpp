@@ -147,8 +147,9 @@ TEST_F(TextFields, AllFieldsShareOneSheetAndSurviveItsExchange) {
 }
 
 TEST_F(TextFields, HostileTextIsHarmless) {
-    const std::string pieces[] = {"<font size='127'>", "<font face='\xff'>", "</font>", "<a href='", "'>", "<", "&", "\n",
-                                  "\xe2\x80\xae", "\xcc\x81", "\xf4\x90", "\xed\xa0\x80", "\t", " ", "م", "字", "😀", "W"};
+    const std::string pieces[] = {
+        "<font size='127'>", "<font face='\xff'>", "</font>",      "<a href='", "'>", "<", "&",  "\n", "\xe2\x80\xae",
+        "\xcc\x81",          "\xf4\x90",           "\xed\xa0\x80", "\t",        " ",  "م", "字", "😀",  "W"};
     const auto text = field(80, 40, {.size = 20, .outline = TextOutline{}});
     for (int round = 0; round < 40; ++round) {
         std::string markup;

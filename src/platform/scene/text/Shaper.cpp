@@ -111,7 +111,8 @@ const PangoFontDescription* Shaper::Engine::description(std::string_view font, b
     return description;
 }
 
-void Shaper::Engine::setStyles(std::string_view text, std::span<const TextSpan> spans, const TextFormat& format, double firstSize) {
+void Shaper::Engine::setStyles(std::string_view text, std::span<const TextSpan> spans, const TextFormat& format,
+                               double firstSize) {
     pango_layout_set_font_description(_layout, description(format.font, format.bold));
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
