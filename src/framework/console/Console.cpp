@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,8 @@ void Console::init(double width, double height, Sprite& container, std::string s
     _input->setPosition(5, height - 25);
     _input->makeEditable();
 
-    _output = _display->add<ConsoleOutput>(width - 30, height - 50);
+    _output =
+        _display->add<ScrollingText>(width - 12, height - 50, TextFormat{.font = Fonts::MONOSPACE, .color = 0xDDDDDD});
     _output->setPosition(5, 5);
 
     _processor = processor ? std::move(processor) : std::make_unique<ConsoleProcessor>();
@@ -54,7 +56,7 @@ std::string Console::argument(std::size_t index) const {
 }
 
 void Console::print(std::string_view text) {
-    if (_output) _output->append(text);
+    if (_output) _output->appendLine(text);
     logDebug("Console: {}", text);
 }
 

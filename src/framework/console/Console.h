@@ -2,9 +2,9 @@
 
 #include "core/net/DataLoader.h"
 #include "framework/console/ConsoleHistory.h"
-#include "framework/console/ConsoleOutput.h"
 #include "framework/console/ConsoleProcessor.h"
 #include "platform/io/Json.h"
+#include "platform/scene/text/ScrollingText.h"
 
 #include <list>
 #include <set>
@@ -68,7 +68,7 @@ private:
 
     SpritePtr _display = std::make_shared<Sprite>();
     TextFieldPtr _input;
-    std::shared_ptr<ConsoleOutput> _output;
+    std::shared_ptr<ScrollingText> _output;
     std::unique_ptr<ConsoleProcessor> _processor;
     ConsoleHistory _history;
     std::set<std::string> _secretMarkers;

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <cmath>
+
 namespace ostrevan::GpuTextManager {
 namespace {
 
@@ -46,8 +48,9 @@ TextFieldPtr createTextField(double x, double y, double width, double height, in
         width, height,
         TextFormat{
             .font = standardFont(), .size = static_cast<double>(size), .color = color, .bold = bold, .align = align});
-    field->setPosition(x, y);
-    if (parent) parent->addChild(field);
+    field->setTouchable(false);
+    if (parent)
+        parent->addChild(field)->setPosition(std::trunc(x + parent->pivotX()), std::trunc(y + parent->pivotY()));
     return field;
 }
 

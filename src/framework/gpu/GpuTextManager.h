@@ -27,7 +27,7 @@ void setText(const TextFieldPtr& field, std::string_view text);
 void setText(const GpuVectorTextPtr& field, std::string_view text);
 void clear(const TextFieldPtr& field);
 
-/// An empty field in the standard font, added to `parent` if there is one.
+/// An empty, untouchable field in the standard font. With a parent it is added to that, `x` and `y` from its pivot.
 TextFieldPtr createTextField(double x, double y, double width, double height, int size = 12, std::uint32_t color = 0,
                              HAlign align = HAlign::Left, Sprite* parent = nullptr, bool bold = false);
 
