@@ -51,7 +51,7 @@ public:
     Collection<T> getAll() const {
         return modelsOf<T>(keysOf(T::Row::table().name()));
     }
-    /// Every row with its key and its declared columns, by key.
+    /// Every row with its key and its declared columns, by key: `getAllAsObjects(SongRow::table())`.
     Json getAllAsObjects(const TableSchema& table) const;
     /// The rows that pass, by key. The answer is remembered per table and predicate.
     const Json& filterTable(std::string_view name, RowPredicate predicate);
@@ -83,6 +83,8 @@ private:
             models.emplace(key, modelOf<T>(key));
         return models;
     }
+
+    static GameError missingRow(std::string_view table, int key);
 
     std::vector<int> keysOf(std::string_view table) const;
     std::vector<int> relatedKeys(const TableSchema& table, int key, const Column& link) const;

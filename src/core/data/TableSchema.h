@@ -4,6 +4,8 @@
 
 namespace ostrevan {
 
+class TableSchema;
+
 /// One static field of a table: a value that is decoded into a member of the row struct, or a link to other rows.
 struct Column {
     std::string_view name;
@@ -16,6 +18,10 @@ struct Column {
     std::string_view keyColumn = {};
     std::string_view joinTable = {};
     std::string_view targetColumn = {};
+
+    bool isLink() const { return related != nullptr; }
+    /// A value column of the document's row, converted to its kind.
+    Json valueIn(const Json& row) const;
 };
 
 /// Declares a value column. The member is a `std::string`, `double`, `int`, `bool`, `BigNumber` or `BigDecimal`.

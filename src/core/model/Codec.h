@@ -30,6 +30,12 @@ void write(Json& out, const std::string& value);
 void write(Json& out, const BigNumber& value);
 void write(Json& out, const BigDecimal& value);
 void write(Json& out, const Scalar& value);
+template <class Key, class T, class Order>
+void write(Json& out, const std::map<Key, T, Order>& entries);
+template <class T>
+void write(Json& out, const std::vector<T>& list);
+template <class T>
+void write(Json& out, const std::optional<T>& value);
 
 void read(const Json& in, bool& value);
 void read(const Json& in, int& value);
@@ -38,6 +44,14 @@ void read(const Json& in, std::string& value);
 void read(const Json& in, BigNumber& value);
 void read(const Json& in, BigDecimal& value);
 void read(const Json& in, Scalar& value);
+template <class T, class Order>
+void read(const Json& in, std::map<std::string, T, Order>& entries);
+template <class T>
+void read(const Json& in, std::map<int, T>& entries);
+template <class T>
+void read(const Json& in, std::vector<T>& list);
+template <class T>
+void read(const Json& in, std::optional<T>& value);
 
 /// `in` as a T.
 template <class T>

@@ -9,7 +9,6 @@
 namespace ostrevan {
 
 class Model;
-class TableSchema;
 
 /// Child models by key, walked in numeric order.
 template <class T>
@@ -118,6 +117,8 @@ struct Field {
 
     FieldKind kind() const { return type->kind; }
     const void* in(const Model& model) const { return locate(const_cast<Model&>(model)); }
+    void write(const Model& model, Json& out) const;
+    void read(const Json& saved, Model& model) const;
 };
 
 /// Declares a saved field. The member's type is its kind:
@@ -159,7 +160,7 @@ public:
     std::string_view className() const { return _className; }
     const std::vector<Field>& fields() const { return _fields; }
     const Field* find(std::string_view name) const;
-    const PathMethod* findMethod(std::string_view name) const;
+    const std::map<std::string_view, PathMethod>& methods() const { return _methods; }
 
 private:
     std::string_view _className = "Model";

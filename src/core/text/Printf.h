@@ -48,6 +48,9 @@ struct FormatArg {
     FormatArg(const NamedArgs& named) : value(&named) {}
     template <class T>
     FormatArg(const std::optional<T>& maybe) : FormatArg(maybe ? FormatArg(*maybe) : FormatArg()) {}
+
+    /// What "%s" shows.
+    std::string text() const;
 };
 
 struct NamedArg {

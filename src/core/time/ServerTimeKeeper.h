@@ -14,8 +14,8 @@ public:
     static constexpr double DAY_MS = 86'400'000;
 
     /// Sets the clock: at once from the device's clock if asked to, or from a known time stamp above 0, and otherwise
-    /// from the reply of `endpoint`. Without a usable reply within three seconds `onError` is called instead of
-    /// `onReady`. A call abandons the request of an earlier one.
+    /// from the reply of `endpoint`. A failure calls `onError` instead of `onReady`, and so do three seconds of
+    /// silence while there is no clock yet. A call abandons the request of an earlier one.
     static void synchronize(Callback onReady, const std::string& endpoint, double knownTimestamp = 0,
                             bool useDeviceClock = false, Callback onError = nullptr);
     static bool isInitialized();

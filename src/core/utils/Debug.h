@@ -26,6 +26,8 @@ std::string stringifyObject(const Json& object);
 bool isSecret(std::string_view name);
 /// A copy of `value` without its secret members, however deep they lie.
 Json withoutSecrets(const Json& value);
+/// A request or a reply as the log may show it: without its secret members, or else not at all.
+std::string loggable(std::string_view text);
 
 }  // namespace Debug
 
