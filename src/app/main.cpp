@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/audio/Audio.h"
 #include "platform/io/LocalStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -19,6 +20,7 @@ void play(const LaunchOptions& options) {
     world.dataDir = options.dataDir;
     Runtime runtime(std::move(world));
     Window window(Stage::instance(), "Ostrevan", assetPath("images/icon.png"));
+    Audio::instance().setOutput(AudioOutput::openDevice());
 
     runMainLoop(runtime, window);
 }
