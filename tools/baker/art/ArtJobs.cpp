@@ -1,6 +1,7 @@
 #include "art/ArtJobs.h"
 
 #include "art/Atlas.h"
+#include "art/Fonts.h"
 #include "art/Monster.h"
 
 namespace ostrevan::baker {
@@ -64,6 +65,7 @@ std::vector<Job> artJobs(const Path& folder, const Path& cache) {
     for (const MonsterPoses& poses :
          readAll(filesBelow(folder / "monsters", ".svg"), [&](const Path& file) { return drawMonsters(studio, file); }))
         jobs.push_back(atlasJob("monsters/" + poses[0].name, animateMonster(poses), Image::rendered));
+    if (const auto fonts = filesBelow(folder / "fonts", ".xml"); !fonts.empty()) jobs.push_back(fontsJob(fonts));
     for (const Path& file : filesBelow(folder / "particles", ".xml"))
         jobs.push_back(copyJob("particles/" + file.filename().string(), file));
     return jobs;

@@ -47,10 +47,9 @@ Packing packInto(int width, std::vector<PixelRect> rects, const std::vector<size
     return packing;
 }
 
-/// Nine-slice frames keep their whole box, which their insets are measured from.
 Region trimmed(const Image& image, const Drawing& frame) {
     PixelRect trim{0, 0, image.width(), image.height()};
-    if (frame.slice.empty()) {
+    if (frame.trimmed) {
         // A clear pixel is left around the picture, so that its edge is filtered like the rest.
         const PixelRect seen = image.visibleRect();
         trim.x = std::max(seen.x - 1, 0);
@@ -89,7 +88,7 @@ std::string frameEntry(const Drawing& frame, PixelRect place, PixelRect trim) {
 }
 
 std::string regionKey(const Drawing& frame) {
-    return pictureKey(frame) + (frame.slice.empty() ? "" : " whole");
+    return pictureKey(frame) + (frame.trimmed ? "" : " whole");
 }
 
 }  // namespace

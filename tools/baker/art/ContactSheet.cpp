@@ -2,9 +2,8 @@
 
 #include "art/Image.h"
 #include "art/Monster.h"
+#include "art/TextLayout.h"
 #include "bake/Jobs.h"
-
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr int screenWidth = 1700, labelHeight = 18, gap = 4;
 /// The part of a monster's box that is worth showing, as fractions of it.
-constexpr Box monsterView{{0.06, 0}, {0.88, 0.76}};
+constexpr Box monsterView{{0.04, 0}, {0.92, 0.66}};
 
 Path artFolderOf(const Path& source) {
     for (Path folder = fs::absolute(source); folder.has_relative_path(); folder = folder.parent_path())
@@ -62,16 +61,11 @@ struct Framing {
 };
 
 void paintLabel(cairo_t* context, const std::string& text, int width) {
-    PangoLayout* layout = pango_cairo_create_layout(context);
-    PangoFontDescription* font = pango_font_description_from_string("Noto Sans 11px");
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_width(layout, width * PANGO_SCALE);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_MIDDLE);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_text(layout, text.c_str(), -1);
-    pango_cairo_show_layout(context, layout);
-    pango_font_description_free(font);
-    g_object_unref(layout);
+    const auto layout = layOutText(context, text, "Noto Sans 11px");
+    pango_layout_set_width(layout.get(), width * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_MIDDLE);
+    pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+    pango_cairo_show_layout(context, layout.get());
 }
 
 void paintPicture(cairo_t* context, const Drawing& picture, const SheetOptions& options) {
@@ -97,10 +91,11 @@ void paintPicture(cairo_t* context, const Drawing& picture, const SheetOptions& 
 }
 
 Image paintCell(const Drawing& picture, int height, const SheetOptions& options) {
-    return Image::painted(options.cell, height + labelHeight, [&](cairo_t* context) {
+    return Image::painted(options.cell + gap, height + labelHeight + gap, [&](cairo_t* context) {
         const Rgb ground = Rgb::parse(options.ground);
         cairo_set_source_rgb(context, ground.red, ground.green, ground.blue);
         cairo_paint(context);
+        cairo_translate(context, gap / 2, gap / 2);
         paintPicture(context, picture, options);
         const double label = ground.green > 0.5 ? 0 : 1;
         cairo_set_source_rgb(context, label, label, label);
@@ -125,11 +120,9 @@ void writeContactSheet(const Path& output, const SheetOptions& options) {
         rowTops.push_back(rowTops.back() + height + labelHeight + gap);
 
     Image sheet(static_cast<int>(columns) * pitch, rowTops.back());
-    parallelFor(rowHeights.size() * columns, [&](size_t i) {
-        const int height = rowHeights[i / columns];
-        if (i < pictures.size())
-            sheet.paste(paintCell(pictures[i], height, options), static_cast<int>(i % columns) * pitch + gap / 2,
-                        rowTops[i / columns] + gap / 2, gap / 2);
+    parallelFor(pictures.size(), [&](size_t i) {
+        sheet.paste(paintCell(pictures[i], rowHeights[i / columns], options), static_cast<int>(i % columns) * pitch,
+                    rowTops[i / columns], 0);
     });
     sheet.writePng(output);
 }

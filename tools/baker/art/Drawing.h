@@ -22,6 +22,8 @@ struct Drawing {
     Point origin;
     /// Nine-slice insets: left, top, right, bottom; or none.
     std::vector<double> slice;
+    /// False keeps the clear margin in the atlas, for a frame whose insets or glyphs are measured from its edges.
+    bool trimmed = true;
     /// Applied by the game, about the origin.
     Matrix movement;
     double alpha = 1;

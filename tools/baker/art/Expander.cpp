@@ -125,6 +125,7 @@ Drawing describeFrame(Attributes& attributes, const Scope& scope) {
     drawing.slice = numbers(scope.value("slice"));
     if (drawing.slice.size() == 1) drawing.slice.resize(4, drawing.slice[0]);
     if (!drawing.slice.empty() && drawing.slice.size() != 4) throw std::runtime_error("a slice has four insets");
+    drawing.trimmed = drawing.slice.empty();
     drawing.movement = takeMovement(attributes, "move", "turn", "grow");
     drawing.alpha = std::clamp(attributes.takeNumber("alpha", 1), 0.0, 1.0);
     drawing.motion = scope.value("motion", "squash");
