@@ -63,9 +63,10 @@ std::string fillPlaceholders(std::string_view format, std::span<const FormatArg>
 /// Fills the placeholders of a game text: %s, %d, %f and %.2f (each with an optional width such as %3s or %05d), %o,
 /// %x, and %D %Y %y %m %H %I %p %c %M %S for a date. Any argument suits any placeholder, a missing one is empty, and
 /// a "%" that begins no placeholder is plain text, so no format can do harm.
-template <class... Args>
-std::string printf(std::string_view format, const Args&... args) {
-    return fillPlaceholders(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
-}
+///
+/// It is an object rather than a function so that overload resolution can never pick C's `printf` in its place.
+inline constexpr auto printf = [](std::string_view format, const auto&... args) {
+    return fillPlaceholders(format, std::array<FormatArg, sizeof...(args)>{FormatArg(args)...});
+};
 
 }  // namespace ostrevan
