@@ -1,0 +1,74 @@
+#include "core/text/Formatters.h"
+#include "core/text/Translate.h"
+#include "models/mercenaries/Mercenary.h"
+#include "models/skills/ActionBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrevan {
+namespace {
+
+using StringFormatter::colorize;
+
+constexpr std::array<std::string_view, 8> TITLES = {"Noob", "Rookie", "Journeyman", "Expert", "Master", "Grandmaster", "Legend", "Demigod"};
+
+// The larger an amount, the less the chance of one more is worth a mention.
+constexpr double SHOWN_AS_RANGE_ABOVE = 9;
+constexpr double SHOWN_PLAIN_ABOVE = 100;
+
+std::string describeSouls(BigNumber total) {
+    const BigNumber whole = total.floor();
+    const std::string count = shortenNumber(whole);
+    if (whole.gtN(SHOWN_PLAIN_ABOVE)) return _("%s tessarins", count);
+    if (whole.gtN(SHOWN_AS_RANGE_ABOVE)) return _("%s-%s tessarins", count, shortenNumber(whole.addN(1)));
+    const std::string chance = shortenNumber(total.subtract(whole).multiplyN(100));
+    if (whole.eqN(0)) return _("%s% chance of a tessarin", chance);
+    return _("+%s tessarins and %s% chance of another", count, chance);
+}
+
+}  // namespace
+
+std::string Mercenary::getLevelTitle() const {
+    const int beyondTitles = level - static_cast<int>(TITLES.size());
+    return beyondTitles > 0 ? _("Demigod + %s", beyondTitles) : _(TITLES.at(static_cast<std::size_t>(level) - 1));
+}
+
+std::string Mercenary::getRewardDescriptionText(RewardType type, double quantity) const {
+    const auto [whole, chance] = getRewardAndChance(type, quantity);
+    switch (type) {
+    case RewardType::Gold: return _("+%s %s", shortenNumber(getTotalGoldReward(quantity)), describeRewardType(type));
+    case RewardType::Souls: return describeSouls(getTotalSoulReward(quantity));
+    case RewardType::Equipment:
+        if (whole == 0) return _("%s% chance of an equipment", chance);
+        return _("+%s equipment and %s% chance of another", whole, chance);
+    case RewardType::Skills:
+        if (whole == 0) return _("%s% chance of a random skill activation", chance);
+        if (whole >= ActionBar::NUM_ACTION_BUTTONS) return _("All skills activated");
+        return _("+%s skill activations and %s% chance of another", whole, chance);
+    case RewardType::Rubies:
+        if (whole == 0) return _("%s% chance of an voskite", chance);
+        if (whole > SHOWN_PLAIN_ABOVE) return _("%s voskites", whole);
+        if (whole > SHOWN_AS_RANGE_ABOVE) return _("%s-%s voskites", whole, whole + 1);
+        return _("+%s voskites and %s% chance of another", whole, chance);
+    default: return _("+%s %s", getTotalReward(type, quantity), describeRewardType(type));
+    }
+}
+
+std::string Mercenary::getQuestRewardText() const {
+    const bool isGold = lastQuestRewardType == RewardType::Gold;
+    return getRewardDescriptionText(lastQuestRewardType, isGold ? lastQuestGoldRewardQty : lastQuestRewardQty);
+}
+
+TooltipText Mercenary::getTooltip(bool isTouchScreen) const {
+    const std::string rewards = level == 1 ? _("Normal quest rewards") : _("%sx quest rewards", level);
+    const double percent = std::max(0.0, std::floor(experience * 100));
+    std::string body = colorize(
+        _("Lvl. %s: %s", level, rewards) + "\n" + _("%d% of the way to Lvl. %s", percent, level + 1) + "\n", "#33FF00");
+    if (!canStartQuest())
+        body += colorize("\n" + _("On Quest") + "\n" + _("Reward: %s", getQuestRewardText()) + "\n", "#00DDFF");
+    if (!isTouchScreen) body += colorize("\n" + _("Hold CTRL or SHIFT to see Dismiss Button."), "#FFFFFF");
+    return {.header = _("%s the %s", _(name), getLevelTitle()) + "\n", .body = std::move(body)};
+}
+
+}  // namespace ostrevan
