@@ -49,6 +49,10 @@ struct OfflineProgressionInfo {
     int zoneReached = 0;  ///< the first zone that idle play cannot beat
 };
 
+struct TitanReward {
+    BigNumber heroSouls;
+};
+
 /// The whole state of one player, and the rules that act on it.
 ///
 /// There is one live record (`currentUser()`), and it is never replaced: loading and the resets pour a
@@ -295,17 +299,112 @@ public:
     void payForRubyDamageMultiple() { paidForRubyMultiplier = true; }
     std::vector<std::shared_ptr<Item>> purchaseThreeItems();
 
-    // ---- Souls and ascension --------------------------------------------------------------------------
+    // ---- Souls and ascension (UserDataSouls.cpp) ------------------------------------------------------
 
-    // ---- Ancients -------------------------------------------------------------------------------------
+    /// What the next ascension pays: the souls from hero levels and the banked ones.
+    BigNumber getAscensionHeroSouls() const;
+    BigNumber getAscensionHeroSoulsFromHeroLevels() const;
+    /// What a quick ascension pays: about an average run to the best zone.
+    BigNumber getPurchaseAscensionHeroSouls() const;
+    /// Pays that and counts an ascension, but resets nothing.
+    void quickAscend();
+    /// On ancients and rerolls.
+    BigNumber getTotalHeroSoulsSpent() const;
 
-    // ---- Outsiders and transcension -------------------------------------------------------------------
+    /// In percent.
+    double getPrimalChance() const;
+    /// Rolls once for each zone. Asking about a zone makes every lower one answer false until the next reset.
+    bool isPrimalLevel(int zone);
+    BigNumber getPrimalHeroSoulRewards(int zone) const;
+    /// Banks the souls of the zone's primal boss.
+    void doGetPrimalRewards(int zone);
+    // The caps are only shown: they do not limit `getPrimalHeroSoulRewards`.
+    BigNumber getTranscendentPrimalHeroSoulCap() const;
+    double getTranscendentPrimalHeroSoulPercentCap() const;
+    BigNumber getTranscendentPrimalHeroSoulRewards(int zone) const;
 
-    // ---- Gilds ----------------------------------------------------------------------------------------
+    // Bonuses in percent.
+    BigNumber getHeroSoulWorldDamageBonus() const;
+    /// That of the souls which an ascension would pay, without those held now.
+    BigNumber getAscendHeroSoulWorldDamageBonus() const;
+    BigNumber getHeroSoulCooldownBonus() const { return heroSouls.min(75); }
+    BigNumber getHeroSoulGoldBonus() const { return heroSouls.multiplyN(2).min(50); }
 
-    // ---- Raids and the ad bonus -----------------------------------------------------------------------
+    std::string getHeroSoulBonusText() const;
+    std::string getHeroSoulTooltipText() const;
+    bool shouldShowHeroSouls() const;
+    bool shouldShowItems() const;
 
-    // ---- Equipment and mercenaries --------------------------------------------------------------------
+    // ---- Ancients (UserDataAncients.cpp; `Ancients` summons and levels them) --------------------------
+
+    BigNumber getRerollAncientsCost() const;
+    /// Pays for a new offer.
+    void rerollAncients();
+    /// All souls spent while a free respec is left, else three quarters.
+    BigNumber getRespecHeroSouls() const;
+    void respecAncients();
+    std::string getRespecText() const;
+
+    // ---- Outsiders and transcension (UserDataAncients.cpp) --------------------------------------------
+
+    /// The growth of a transcendent player's primal rewards from boss to boss, as a fraction.
+    double transcendentPower() const;
+    /// What a transcension would pay now.
+    double getTranscensionAncientSouls() const;
+    BigNumber getHeroSoulsToNextAncientSoul() const;
+    /// Three quarters of those spent; the rest comes back with the next transcension.
+    double getRespecAncientSouls() const;
+    void respecOutsiders();
+
+    // ---- Gilds (UserDataGilds.cpp) --------------------------------------------------------------------
+    // Lists are hero ids. Only `collectEpicHeroGift` recalculates.
+
+    static constexpr double RANDOM_GILD_MOVE_COST = 2;
+    static constexpr double CHOSEN_GILD_MOVE_COST = 80;
+
+    /// The next heroes of the saved gild sequence, which may repeat one. It gilds none of them.
+    std::vector<int> getRandomGoldenHeroes(int count, int excludedId = 0);
+    /// Gilds each of those.
+    std::vector<int> gildRandomHeroes(int count, int excludedId = 0);
+    /// One for every ten zones from 100 on.
+    int numberOfUncollectedEpicHeroes() const;
+    bool canCollectEpicHero() const { return numberOfUncollectedEpicHeroes() > 0; }
+    std::vector<int> collectEpicHeroGift();
+    /// Pays to move one of the hero's gilds to a random other hero.
+    std::vector<int> rerollHero(int heroId);
+    /// Pays to move a random other hero's gild to this one, and gives that hero; 0, unpaid, when there is none.
+    int gildSpecificHero(int heroId);
+    /// Gives back a twentieth of the bought gilds that a transcension took, and tells how many that was.
+    int restorePurchasedGilds();
+
+    // ---- Raids and the ad bonus (UserDataRaids.cpp) ---------------------------------------------------
+    // Days are UTC days of the game clock.
+
+    /// The first call of a new day starts the count afresh.
+    double getNumRaidsLeftToday();
+    double getNextRaidTimestamp();
+    double todaysRaidEndTimestamp() const;
+    void finishRaid();
+    double getAnotherRaidRubyCost() const { return 10; }
+    /// Allows a raid at once; the caller takes the price.
+    void getAnotherRaid();
+    void setPurchasedTitanFightExpTime();
+    void clearPurchasedTitanFightExpTime() { purchasedTitanFightExpTime = 0; }
+
+    /// `share` is the player's part of the damage, from 0 to 1. With `give` the souls are paid.
+    TitanReward getTitanReward(int level, bool give = true, std::optional<double> share = {});
+    /// These two pay again if they are called again: test the getters below first.
+    TitanReward collectTodaysRaidRewards(int level, double share = 0);
+    TitanReward collectYesterdaysRaidRewards(int level, double share = 0);
+    bool gotTodaysRaidRewards() const;
+    bool gotYesterdaysRaidRewards() const;
+    /// The highest level at which that kind of titan was killed.
+    int getDefeatedTitan(int monsterId) const;
+    void setDefeatedTitan(int monsterId, int level);
+
+    void startAdBonus();
+    double adBonusEndTime() const { return lastAdBonusTimestamp + AD_BONUS_DURATION; }
+    bool isAdBonusActive() const;
 
     // ==== Saved state. Each member's name is its key in the document. ==================================
 
@@ -505,6 +604,7 @@ private:
     static constexpr std::size_t GOLD_SAMPLES = 60;
 
     void countInLastSecond(std::deque<double>& times, double& best);
+    TitanReward collectRaidRewards(const std::string& day, int level, double share);
 
     Attributes _attributes{*this};
     ZoneManager _zoneManager{*this};

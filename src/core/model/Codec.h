@@ -53,6 +53,19 @@ void read(const Json& in, std::vector<T>& list);
 template <class T>
 void read(const Json& in, std::optional<T>& value);
 
+/// An enumeration is its number. Reading does not check that the number has a name.
+template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
+void write(Json& out, Enum value) {
+    write(out, static_cast<int>(value));
+}
+
+template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
+void read(const Json& in, Enum& value) {
+    int number = 0;
+    read(in, number);
+    value = static_cast<Enum>(number);
+}
+
 /// `in` as a T.
 template <class T>
 T as(const Json& in) {

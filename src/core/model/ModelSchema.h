@@ -50,12 +50,12 @@ struct FieldType {
 namespace detail {
 
 template <class T>
-constexpr FieldKind PLAIN_KIND = std::is_same_v<T, bool>          ? FieldKind::DYNAMIC_BOOLEAN
-                                 : std::is_arithmetic_v<T>        ? FieldKind::DYNAMIC_NUMBER
-                                 : std::is_same_v<T, std::string> ? FieldKind::DYNAMIC_STRING
-                                 : std::is_same_v<T, BigNumber>   ? FieldKind::DYNAMIC_BIG_NUMBER
-                                 : std::is_same_v<T, BigDecimal>  ? FieldKind::DYNAMIC_BIG_DECIMAL
-                                                                  : FieldKind::DYNAMIC_OBJECT;
+constexpr FieldKind PLAIN_KIND = std::is_same_v<T, bool>                        ? FieldKind::DYNAMIC_BOOLEAN
+                                 : std::is_arithmetic_v<T> || std::is_enum_v<T> ? FieldKind::DYNAMIC_NUMBER
+                                 : std::is_same_v<T, std::string>               ? FieldKind::DYNAMIC_STRING
+                                 : std::is_same_v<T, BigNumber>                 ? FieldKind::DYNAMIC_BIG_NUMBER
+                                 : std::is_same_v<T, BigDecimal>                ? FieldKind::DYNAMIC_BIG_DECIMAL
+                                                                                : FieldKind::DYNAMIC_OBJECT;
 template <class T>
 constexpr FieldKind PLAIN_KIND<std::optional<T>> = PLAIN_KIND<T>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Model.h"
+#include "platform/runtime/PlainRandom.h"
 
 namespace ostrevan {
 
@@ -17,6 +18,10 @@ public:
     double numUses = 0;
 
     const ModelSchema& schema() const override;
+
+    static bool isValidSeed(double value) { return value >= 1 && value <= MAX_DRAW && value == toInt32(value); }
+    /// A valid seed from the plain random source.
+    static double anySeed() { return plainRandom().integer(0, toInt32(MAX_DRAW)) + 1; }
 
     /// Throws unless `newSeed` is a whole number from 1 to `MAX_DRAW`.
     void srand(double newSeed);
@@ -36,6 +41,17 @@ public:
     int weightedChoice(const std::map<int, double>& weights);
     /// The same, with the positions as keys.
     int weightedPosition(std::span<const double> weights);
+    /// One element of a list that is not empty.
+    template <class List>
+    const auto& pick(const List& list) {
+        return list[static_cast<std::size_t>(integer(0, static_cast<double>(std::size(list) - 1)))];
+    }
+
+    /// Moves on by several draws at once.
+    void skip(int draws) {
+        for (; draws > 0; --draws)
+            rand();
+    }
 };
 
 namespace RandomString {

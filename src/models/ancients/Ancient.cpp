@@ -99,18 +99,18 @@ private:
 
 const TableSchema& AncientRow::table() {
     static const TableSchema table("ancients", {
-        column<&AncientRow::name>("name"),
-        column<&AncientRow::flavorText>("flavorText"),
-        column<&AncientRow::effectDescription>("effectDescription"),
-        column<&AncientRow::paramName>("paramName"),
-        column<&AncientRow::levelCostFormula>("levelCostFormula"),
-        column<&AncientRow::levelCostParams>("levelCostParams"),
-        column<&AncientRow::levelAmountFormula>("levelAmountFormula"),
-        column<&AncientRow::levelAmountParams>("levelAmountParams"),
-        column<&AncientRow::maxLevel>("maxLevel"),
-        column<&AncientRow::iconId>("iconId"),
-        column<&AncientRow::nonTranscendent>("nonTranscendent"),
-    });
+                                                   column<&AncientRow::name>("name"),
+                                                   column<&AncientRow::flavorText>("flavorText"),
+                                                   column<&AncientRow::effectDescription>("effectDescription"),
+                                                   column<&AncientRow::paramName>("paramName"),
+                                                   column<&AncientRow::levelCostFormula>("levelCostFormula"),
+                                                   column<&AncientRow::levelCostParams>("levelCostParams"),
+                                                   column<&AncientRow::levelAmountFormula>("levelAmountFormula"),
+                                                   column<&AncientRow::levelAmountParams>("levelAmountParams"),
+                                                   column<&AncientRow::maxLevel>("maxLevel"),
+                                                   column<&AncientRow::iconId>("iconId"),
+                                                   column<&AncientRow::nonTranscendent>("nonTranscendent"),
+                                               });
     return table;
 }
 
@@ -121,13 +121,14 @@ void AncientRow::resolve() {
 }
 
 const ModelSchema& Ancient::schema() const {
-    static const ModelSchema schema("Ancient", RowModel::schema(), {
-        field<&Ancient::level>("level"),
-        field<&Ancient::uid>("uid"),
-        field<&Ancient::locked>("locked"),
-        field<&Ancient::purchaseTime>("purchaseTime"),
-        field<&Ancient::spentHeroSouls>("spentHeroSouls"),
-    });
+    static const ModelSchema schema("Ancient", RowModel::schema(),
+                                    {
+                                        field<&Ancient::level>("level"),
+                                        field<&Ancient::uid>("uid"),
+                                        field<&Ancient::locked>("locked"),
+                                        field<&Ancient::purchaseTime>("purchaseTime"),
+                                        field<&Ancient::spentHeroSouls>("spentHeroSouls"),
+                                    });
     return schema;
 }
 

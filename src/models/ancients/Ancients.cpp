@@ -11,9 +11,10 @@ namespace ostrevan {
 namespace {
 
 /// By the number of ancients owned.
-constexpr double SUMMON_PRICES[] = {1,     2,     4,     8,     16,     35,     70,     125,    250,    500,     800,     1200,
-                                    1700,  2200,  2750,  3400,  4100,   5000,   6000,   7500,   10000,  12500,   16000,   25000,
-                                    35000, 50000, 70000, 100000, 150000, 250000, 400000, 750000, 1400000, 2700000, 5200000};
+constexpr double SUMMON_PRICES[] = {1,      2,      4,      8,      16,     35,      70,      125,    250,
+                                    500,    800,    1200,   1700,   2200,   2750,    3400,    4100,   5000,
+                                    6000,   7500,   10000,  12500,  16000,  25000,   35000,   50000,  70000,
+                                    100000, 150000, 250000, 400000, 750000, 1400000, 2700000, 5200000};
 
 /// What a newcomer is offered first, so that no early soul is wasted.
 constexpr int FIRST_PICKS[] = {29, 5, 19, 4, 15, 8, 3, 9, 14, 13, 28};
@@ -28,13 +29,14 @@ const std::map<int, AncientRow>& allRows() {
 }  // namespace
 
 const ModelSchema& Ancients::schema() const {
-    static const ModelSchema schema("Ancients", DynamicCollectionContainer::schema(), {
-        field<&Ancients::ancients>("ancients"),
-        field<&Ancients::ancientsRoller>("ancientsRoller"),
-        field<&Ancients::numPurchased>("numPurchased"),
-        field<&Ancients::rerollSoulsSpent>("rerollSoulsSpent"),
-        field<&Ancients::numRerolls>("numRerolls"),
-    });
+    static const ModelSchema schema("Ancients", DynamicCollectionContainer::schema(),
+                                    {
+                                        field<&Ancients::ancients>("ancients"),
+                                        field<&Ancients::ancientsRoller>("ancientsRoller"),
+                                        field<&Ancients::numPurchased>("numPurchased"),
+                                        field<&Ancients::rerollSoulsSpent>("rerollSoulsSpent"),
+                                        field<&Ancients::numRerolls>("numRerolls"),
+                                    });
     return schema;
 }
 

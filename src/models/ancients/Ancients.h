@@ -84,6 +84,8 @@ public:
     BigNumber comboClickPercent() const { return getAncientBonus(29); }
     BigNumber startingAscensionLevel() const { return getAncientBonus(30); }
     BigNumber doubleRubyPercent() const { return getAncientBonus(31); }
+    /// `startingAscensionLevel` as a number of zones.
+    int startingZone() const { return wholeLevel(startingAscensionLevel()); }
 
 private:
     Ancient& ancientToLevel(int id) const;

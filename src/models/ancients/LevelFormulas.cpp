@@ -26,9 +26,8 @@ const T* find(const Named<T> (&table)[N], std::string_view name) {
 
 template <class Number>
 std::function<Number(Number)> unknownFormula(std::string_view name) {
-    return [message = "Unknown level formula '" + std::string(name) + "'"](Number) -> Number {
-        throw GameError(message);
-    };
+    return
+        [message = "Unknown level formula '" + std::string(name) + "'"](Number) -> Number { throw GameError(message); };
 }
 
 constexpr Named<double> LINEAR_FACTORS[] = {
@@ -69,12 +68,6 @@ BigNumber along(std::span<const Stretch> curve, BigNumber level) {
 
 double quadraticOrlenth(double level) {
     return level < 20 ? roundHalfUp(std::pow(level, 1.5)) : 89 + roundHalfUp(std::pow(level - 20, 3));
-}
-
-/// A big number holds 115 as a hair less, which must not count as level 114.
-int wholeLevel(BigNumber level) {
-    constexpr double DUST = 1e-6;
-    return clampToInt32(level.numberValue() + DUST);
 }
 
 struct Params {
@@ -120,7 +113,8 @@ constexpr Named<BigNumber (*)(BigNumber, Params)> ANCIENT_FORMULAS[] = {
     {"linearEzPz", [](BigNumber x, Params) { return x.divideN(3).ceil(); }},
     {"exponential", [](BigNumber x, Params p) { return BigNumber(p.a).pow(wholeLevel(x)); }},
     {"exponentialPartialSum", [](BigNumber x, Params) { return BigNumber(2).pow(wholeLevel(x.addN(1))).addN(-2); }},
-    {"diminishingReturns", [](BigNumber x, Params p) { return BigNumber(p.a * (1 - std::exp(p.b * x.numberValue()))); }},
+    {"diminishingReturns",
+     [](BigNumber x, Params p) { return BigNumber(p.a * (1 - std::exp(p.b * x.numberValue()))); }},
     {"quadratic", [](BigNumber x, Params) { return x.multiply(x); }},
     {"quadraticPartialSum",
      [](BigNumber x, Params) { return x.multiply(x.addN(1)).multiply(x.multiplyN(2).addN(1)).divideN(6); }},
@@ -148,6 +142,11 @@ constexpr Named<double (*)(double)> OUTSIDER_FORMULAS[] = {
 };
 
 }  // namespace
+
+int wholeLevel(BigNumber level) {
+    constexpr double DUST = 1e-6;
+    return clampToInt32(level.numberValue() + DUST);
+}
 
 AncientFormula ancientFormula(std::string_view name, std::string_view params) {
     if (const double* factor = find(LINEAR_FACTORS, name))

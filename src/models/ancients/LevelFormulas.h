@@ -18,4 +18,7 @@ using OutsiderFormula = std::function<double(double level)>;
 AncientFormula ancientFormula(std::string_view name, std::string_view params = {});
 OutsiderFormula outsiderFormula(std::string_view name);
 
+/// Rounds down, but not for rounding dust: a big number holds 115 as a hair less.
+int wholeLevel(BigNumber level);
+
 }  // namespace ostrevan

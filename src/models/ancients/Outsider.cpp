@@ -7,15 +7,15 @@ namespace ostrevan {
 
 const TableSchema& OutsiderRow::table() {
     static const TableSchema table("outsiders", {
-        column<&OutsiderRow::name>("name"),
-        column<&OutsiderRow::title>("title"),
-        column<&OutsiderRow::flavorText>("flavorText"),
-        column<&OutsiderRow::effectDescription>("effectDescription"),
-        column<&OutsiderRow::levelCostFormula>("levelCostFormula"),
-        column<&OutsiderRow::levelAmountFormula>("levelAmountFormula"),
-        column<&OutsiderRow::maxLevel>("maxLevel"),
-        column<&OutsiderRow::iconId>("iconId"),
-    });
+                                                    column<&OutsiderRow::name>("name"),
+                                                    column<&OutsiderRow::title>("title"),
+                                                    column<&OutsiderRow::flavorText>("flavorText"),
+                                                    column<&OutsiderRow::effectDescription>("effectDescription"),
+                                                    column<&OutsiderRow::levelCostFormula>("levelCostFormula"),
+                                                    column<&OutsiderRow::levelAmountFormula>("levelAmountFormula"),
+                                                    column<&OutsiderRow::maxLevel>("maxLevel"),
+                                                    column<&OutsiderRow::iconId>("iconId"),
+                                                });
     return table;
 }
 
@@ -25,11 +25,12 @@ void OutsiderRow::resolve() {
 }
 
 const ModelSchema& Outsider::schema() const {
-    static const ModelSchema schema("Outsider", RowModel::schema(), {
-        field<&Outsider::level>("level"),
-        field<&Outsider::uid>("uid"),
-        field<&Outsider::spentAncientSouls>("spentAncientSouls"),
-    });
+    static const ModelSchema schema("Outsider", RowModel::schema(),
+                                    {
+                                        field<&Outsider::level>("level"),
+                                        field<&Outsider::uid>("uid"),
+                                        field<&Outsider::spentAncientSouls>("spentAncientSouls"),
+                                    });
     return schema;
 }
 

@@ -45,28 +45,29 @@ constexpr Rarities Item::rarities = {{{
 }}};
 
 const ModelSchema& Item::schema() const {
-    static const ModelSchema schema("Item", Model::schema(), {
-        field<&Item::name>("name"),
-        field<&Item::uid>("uid"),
-        field<&Item::level>("level"),
-        field<&Item::rarity>("rarity"),
-        field<&Item::type>("type"),
-        field<&Item::imageId>("imageId"),
-        bonusField<1, &ItemBonus::type>("bonusType1"),
-        bonusField<2, &ItemBonus::type>("bonusType2"),
-        bonusField<3, &ItemBonus::type>("bonusType3"),
-        bonusField<4, &ItemBonus::type>("bonusType4"),
-        bonusField<1, &ItemBonus::levels>("bonus1Level"),
-        bonusField<2, &ItemBonus::levels>("bonus2Level"),
-        bonusField<3, &ItemBonus::levels>("bonus3Level"),
-        bonusField<4, &ItemBonus::levels>("bonus4Level"),
-        bonusField<1, &ItemBonus::points>("bonus1Distribution"),
-        bonusField<2, &ItemBonus::points>("bonus2Distribution"),
-        bonusField<3, &ItemBonus::points>("bonus3Distribution"),
-        bonusField<4, &ItemBonus::points>("bonus4Distribution"),
-        field<&Item::isNew>("isNew"),
-        field<&Item::upgradeCount>("upgradeCount"),
-    });
+    static const ModelSchema schema("Item", Model::schema(),
+                                    {
+                                        field<&Item::name>("name"),
+                                        field<&Item::uid>("uid"),
+                                        field<&Item::level>("level"),
+                                        field<&Item::rarity>("rarity"),
+                                        field<&Item::type>("type"),
+                                        field<&Item::imageId>("imageId"),
+                                        bonusField<1, &ItemBonus::type>("bonusType1"),
+                                        bonusField<2, &ItemBonus::type>("bonusType2"),
+                                        bonusField<3, &ItemBonus::type>("bonusType3"),
+                                        bonusField<4, &ItemBonus::type>("bonusType4"),
+                                        bonusField<1, &ItemBonus::levels>("bonus1Level"),
+                                        bonusField<2, &ItemBonus::levels>("bonus2Level"),
+                                        bonusField<3, &ItemBonus::levels>("bonus3Level"),
+                                        bonusField<4, &ItemBonus::levels>("bonus4Level"),
+                                        bonusField<1, &ItemBonus::points>("bonus1Distribution"),
+                                        bonusField<2, &ItemBonus::points>("bonus2Distribution"),
+                                        bonusField<3, &ItemBonus::points>("bonus3Distribution"),
+                                        bonusField<4, &ItemBonus::points>("bonus4Distribution"),
+                                        field<&Item::isNew>("isNew"),
+                                        field<&Item::upgradeCount>("upgradeCount"),
+                                    });
     return schema;
 }
 

@@ -7,14 +7,15 @@
 namespace ostrevan {
 
 const TableSchema& ItemBonusTypeRow::table() {
-    static const TableSchema table("itemBonusTypes", {
-        column<&ItemBonusTypeRow::ancientId>("ancientId"),
-        column<&ItemBonusTypeRow::name>("name"),
-        column<&ItemBonusTypeRow::scaling>("scaling"),
-        column<&ItemBonusTypeRow::levelAmountFormula>("levelAmountFormula"),
-        column<&ItemBonusTypeRow::effectDescription>("effectDescription"),
-        column<&ItemBonusTypeRow::maxLevel>("maxLevel"),
-    });
+    static const TableSchema table("itemBonusTypes",
+                                   {
+                                       column<&ItemBonusTypeRow::ancientId>("ancientId"),
+                                       column<&ItemBonusTypeRow::name>("name"),
+                                       column<&ItemBonusTypeRow::scaling>("scaling"),
+                                       column<&ItemBonusTypeRow::levelAmountFormula>("levelAmountFormula"),
+                                       column<&ItemBonusTypeRow::effectDescription>("effectDescription"),
+                                       column<&ItemBonusTypeRow::maxLevel>("maxLevel"),
+                                   });
     return table;
 }
 

@@ -6,13 +6,13 @@ namespace ostrevan {
 
 const TableSchema& ItemImageRow::table() {
     static const TableSchema table("itemImages", {
-        column<&ItemImageRow::name>("name"),
-        column<&ItemImageRow::itemType>("itemType"),
-        column<&ItemImageRow::imagePrefix>("imagePrefix"),
-        column<&ItemImageRow::imageFrame>("imageFrame"),
-        column<&ItemImageRow::minRarity>("minRarity"),
-        column<&ItemImageRow::maxRarity>("maxRarity"),
-    });
+                                                     column<&ItemImageRow::name>("name"),
+                                                     column<&ItemImageRow::itemType>("itemType"),
+                                                     column<&ItemImageRow::imagePrefix>("imagePrefix"),
+                                                     column<&ItemImageRow::imageFrame>("imageFrame"),
+                                                     column<&ItemImageRow::minRarity>("minRarity"),
+                                                     column<&ItemImageRow::maxRarity>("maxRarity"),
+                                                 });
     return table;
 }
 

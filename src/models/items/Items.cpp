@@ -60,16 +60,17 @@ bool isBossZone(double zone) {
 }  // namespace
 
 const ModelSchema& Items::schema() const {
-    static const ModelSchema schema("Items", DynamicCollectionContainer::schema(), {
-        field<&Items::items>("items"),
-        field<&Items::slots>("slots"),
-        field<&Items::equipmentSlots>("equipmentSlots"),
-        field<&Items::salvagePoints>("salvagePoints"),
-        field<&Items::gotAscensionItem>("gotAscensionItem"),
-        field<&Items::ascensionItemsRoller>("ascensionItemsRoller"),
-        field<&Items::guildItemsRoller>("guildItemsRoller"),
-        field<&Items::bonusZoneRoller>("bonusZoneRoller"),
-    });
+    static const ModelSchema schema("Items", DynamicCollectionContainer::schema(),
+                                    {
+                                        field<&Items::items>("items"),
+                                        field<&Items::slots>("slots"),
+                                        field<&Items::equipmentSlots>("equipmentSlots"),
+                                        field<&Items::salvagePoints>("salvagePoints"),
+                                        field<&Items::gotAscensionItem>("gotAscensionItem"),
+                                        field<&Items::ascensionItemsRoller>("ascensionItemsRoller"),
+                                        field<&Items::guildItemsRoller>("guildItemsRoller"),
+                                        field<&Items::bonusZoneRoller>("bonusZoneRoller"),
+                                    });
     return schema;
 }
 

@@ -14,9 +14,9 @@ public:
     static constexpr int NO_SLOT = -1;
     static constexpr int NO_ZONE = -1;
 
-    Collection<Item> items;   ///< by uid
-    std::map<int, int> slots; ///< slot to uid
-    int equipmentSlots = 0;   ///< the migration sets it
+    Collection<Item> items;    ///< by uid
+    std::map<int, int> slots;  ///< slot to uid
+    int equipmentSlots = 0;    ///< the migration sets it
     double salvagePoints = 0;
     bool gotAscensionItem = false;
     // The migration makes the generators.

@@ -47,14 +47,15 @@ std::shared_ptr<Mercenary> drawRecruit(Random& roller) {
 }  // namespace
 
 const ModelSchema& Mercenaries::schema() const {
-    static const ModelSchema schema("Mercenaries", DynamicCollectionContainer::schema(), {
-        field<&Mercenaries::mercenaries>("mercenaries"),
-        field<&Mercenaries::startRecruitTime>("startRecruitTime"),
-        field<&Mercenaries::questRoller>("questRoller"),
-        field<&Mercenaries::mercRoller>("mercRoller"),
-        field<&Mercenaries::questOptions>("questOptions"),
-        field<&Mercenaries::hasGivenOneFreeRecruit>("hasGivenOneFreeRecruit"),
-    });
+    static const ModelSchema schema("Mercenaries", DynamicCollectionContainer::schema(),
+                                    {
+                                        field<&Mercenaries::mercenaries>("mercenaries"),
+                                        field<&Mercenaries::startRecruitTime>("startRecruitTime"),
+                                        field<&Mercenaries::questRoller>("questRoller"),
+                                        field<&Mercenaries::mercRoller>("mercRoller"),
+                                        field<&Mercenaries::questOptions>("questOptions"),
+                                        field<&Mercenaries::hasGivenOneFreeRecruit>("hasGivenOneFreeRecruit"),
+                                    });
     return schema;
 }
 
@@ -96,7 +97,9 @@ void Mercenaries::recruitFreeMercenary() {
 }
 
 int Mercenaries::getEffectiveMercCount() const {
-    const auto isRecruiting = [](const auto& entry) { return entry.second->lastQuestRewardType == RewardType::Mercenary; };
+    const auto isRecruiting = [](const auto& entry) {
+        return entry.second->lastQuestRewardType == RewardType::Mercenary;
+    };
     return getMercenaryCount() + static_cast<int>(std::ranges::count_if(mercenaries, isRecruiting));
 }
 

@@ -54,31 +54,32 @@ const MercenaryStat& Mercenary::stat(int id) {
 }
 
 const ModelSchema& Mercenary::schema() const {
-    static const ModelSchema schema("Mercenary", Model::schema(), {
-        field<&Mercenary::name>("name"),
-        field<&Mercenary::level>("level"),
-        field<&Mercenary::rarity>("rarity"),
-        field<&Mercenary::statId>("statId"),
-        field<&Mercenary::assetId>("assetId"),
-        field<&Mercenary::phrase1>("phrase1"),
-        field<&Mercenary::phrase2>("phrase2"),
-        field<&Mercenary::slotId>("slotId"),
-        field<&Mercenary::lastQuestStartTime>("lastQuestStartTime"),
-        field<&Mercenary::lastQuestDuration>("lastQuestDuration"),
-        field<&Mercenary::lastQuestRewardType>("lastQuestRewardType"),
-        field<&Mercenary::lastQuestRewardQty>("lastQuestRewardQty"),
-        field<&Mercenary::lastQuestGoldRewardQty>("lastQuestGoldRewardQty"),
-        field<&Mercenary::lastQuestSuccessChance>("lastQuestSuccessChance"),
-        field<&Mercenary::questResult>("questResult"),
-        field<&Mercenary::roller>("roller"),
-        field<&Mercenary::experience>("experience"),
-        field<&Mercenary::createTime>("createTime"),
-        field<&Mercenary::creationQuipped>("creationQuipped"),
-        field<&Mercenary::bonusLives>("bonusLives"),
-        field<&Mercenary::timeToDie>("timeToDie"),
-        field<&Mercenary::hasUpdate>("hasUpdate"),
-        field<&Mercenary::updateChecked>("updateChecked"),
-    });
+    static const ModelSchema schema("Mercenary", Model::schema(),
+                                    {
+                                        field<&Mercenary::name>("name"),
+                                        field<&Mercenary::level>("level"),
+                                        field<&Mercenary::rarity>("rarity"),
+                                        field<&Mercenary::statId>("statId"),
+                                        field<&Mercenary::assetId>("assetId"),
+                                        field<&Mercenary::phrase1>("phrase1"),
+                                        field<&Mercenary::phrase2>("phrase2"),
+                                        field<&Mercenary::slotId>("slotId"),
+                                        field<&Mercenary::lastQuestStartTime>("lastQuestStartTime"),
+                                        field<&Mercenary::lastQuestDuration>("lastQuestDuration"),
+                                        field<&Mercenary::lastQuestRewardType>("lastQuestRewardType"),
+                                        field<&Mercenary::lastQuestRewardQty>("lastQuestRewardQty"),
+                                        field<&Mercenary::lastQuestGoldRewardQty>("lastQuestGoldRewardQty"),
+                                        field<&Mercenary::lastQuestSuccessChance>("lastQuestSuccessChance"),
+                                        field<&Mercenary::questResult>("questResult"),
+                                        field<&Mercenary::roller>("roller"),
+                                        field<&Mercenary::experience>("experience"),
+                                        field<&Mercenary::createTime>("createTime"),
+                                        field<&Mercenary::creationQuipped>("creationQuipped"),
+                                        field<&Mercenary::bonusLives>("bonusLives"),
+                                        field<&Mercenary::timeToDie>("timeToDie"),
+                                        field<&Mercenary::hasUpdate>("hasUpdate"),
+                                        field<&Mercenary::updateChecked>("updateChecked"),
+                                    });
     return schema;
 }
 

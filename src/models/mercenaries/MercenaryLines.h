@@ -11,32 +11,21 @@ namespace ostrevan::mercenaryLines {
 inline constexpr std::string_view PELLOWICK = "Pellowick";
 
 inline constexpr std::array<std::string_view, 13> maleNames = {
-    "Bodkin", "Corvane", "Dunstable", "Fennimar", "Grull", "Hobnail", "Jorrick",
-    "Mungrave", "Osk", PELLOWICK, "Scrimshaw", "Tolliver", "Wendrick",
+    "Bodkin",   "Corvane", "Dunstable", "Fennimar",  "Grull",    "Hobnail",  "Jorrick",
+    "Mungrave", "Osk",     PELLOWICK,   "Scrimshaw", "Tolliver", "Wendrick",
 };
 
 inline constexpr std::array<std::string_view, 13> femaleNames = {
-    "Annick", "Bramwen", "Cressa", "Dagrun", "Elspry", "Gudda", "Hesper",
-    "Isaude", "Marrow", "Nettle", "Odalys", "Tamsk", "Yarrowe",
+    "Annick", "Bramwen", "Cressa", "Dagrun", "Elspry", "Gudda",   "Hesper",
+    "Isaude", "Marrow",  "Nettle", "Odalys", "Tamsk",  "Yarrowe",
 };
 
 /// Shown after "Failed."
 inline constexpr std::array<std::string_view, 15> deathPhrases = {
-    "Found the trap.",
-    "Took the shortcut.",
-    "Haggled with a troll.",
-    "It was not asleep.",
-    "Trusted the rope.",
-    "Ate the blue ones.",
-    "Held the map upside down.",
-    "Petted it.",
-    "Pulled the other lever.",
-    "Won the argument.",
-    "Swam in full armour.",
-    "Read the runes aloud.",
-    "Miscounted the wolves.",
-    "The bridge was a tongue.",
-    "Went back for the hat.",
+    "Found the trap.",         "Took the shortcut.",       "Haggled with a troll.",     "It was not asleep.",
+    "Trusted the rope.",       "Ate the blue ones.",       "Held the map upside down.", "Petted it.",
+    "Pulled the other lever.", "Won the argument.",        "Swam in full armour.",      "Read the runes aloud.",
+    "Miscounted the wolves.",  "The bridge was a tongue.", "Went back for the hat.",
 };
 
 inline constexpr std::array<std::string_view, 15> startQuips = {
@@ -58,42 +47,23 @@ inline constexpr std::array<std::string_view, 15> startQuips = {
 };
 
 inline constexpr std::array<std::string_view, 7> creationQuips = {
-    "I heard there was a pension.",
-    "I brought my own spoon.",
-    "My references were eaten.",
-    "Whose boots were these?",
-    "Loyal to the last coin.",
-    "I sign with an X. A big one.",
+    "I heard there was a pension.", "I brought my own spoon.", "My references were eaten.",
+    "Whose boots were these?",      "Loyal to the last coin.", "I sign with an X. A big one.",
     "Why was there a vacancy?",
 };
 
 inline constexpr std::array<std::string_view, 12> reviveQuips = {
-    "I was only resting my pulse.",
-    "Does that count as leave?",
-    "Who has my boots?",
-    "Five more minutes...",
-    "Granny says hello.",
-    "That was a practice run.",
-    "Cancel the flowers.",
-    "They had no vacancies.",
-    "I heard that eulogy.",
-    "Still cheaper than hiring.",
-    "About my will: I was joking.",
-    "Now I know where it bites.",
+    "I was only resting my pulse.", "Does that count as leave?",    "Who has my boots?",
+    "Five more minutes...",         "Granny says hello.",           "That was a practice run.",
+    "Cancel the flowers.",          "They had no vacancies.",       "I heard that eulogy.",
+    "Still cheaper than hiring.",   "About my will: I was joking.", "Now I know where it bites.",
 };
 
 inline constexpr std::array<std::string_view, 11> completeQuips = {
-    "Wipe it before you count it.",
-    "Most of me is back.",
-    "We can't go there again.",
-    "It was on fire when I came.",
-    "Sign here, and here.",
-    "The ballad will exaggerate.",
-    "Nobody else was using it.",
-    "Don't ask about the smell.",
-    "The map was a rumour.",
-    "Is that soup still warm?",
-    "If it knocks, we're out.",
+    "Wipe it before you count it.", "Most of me is back.",        "We can't go there again.",
+    "It was on fire when I came.",  "Sign here, and here.",       "The ballad will exaggerate.",
+    "Nobody else was using it.",    "Don't ask about the smell.", "The map was a rumour.",
+    "Is that soup still warm?",     "If it knocks, we're out.",
 };
 
 }  // namespace ostrevan::mercenaryLines

@@ -11,7 +11,8 @@ namespace {
 
 using StringFormatter::colorize;
 
-constexpr std::array<std::string_view, 8> TITLES = {"Noob", "Rookie", "Journeyman", "Expert", "Master", "Grandmaster", "Legend", "Demigod"};
+constexpr std::array<std::string_view, 8> TITLES = {"Noob",   "Rookie",      "Journeyman", "Expert",
+                                                    "Master", "Grandmaster", "Legend",     "Demigod"};
 
 // The larger an amount, the less the chance of one more is worth a mention.
 constexpr double SHOWN_AS_RANGE_ABOVE = 9;

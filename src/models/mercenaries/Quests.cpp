@@ -34,12 +34,13 @@ const QuestDuration& questDuration(int durationId) {
 }
 
 const ModelSchema& QuestOffer::schema() const {
-    static const ModelSchema schema("QuestOffer", Model::schema(), {
-        field<&QuestOffer::durationId>("durationId"),
-        field<&QuestOffer::successChance>("successChance"),
-        field<&QuestOffer::rewardType>("rewardType"),
-        field<&QuestOffer::rewardQty>("rewardQty"),
-    });
+    static const ModelSchema schema("QuestOffer", Model::schema(),
+                                    {
+                                        field<&QuestOffer::durationId>("durationId"),
+                                        field<&QuestOffer::successChance>("successChance"),
+                                        field<&QuestOffer::rewardType>("rewardType"),
+                                        field<&QuestOffer::rewardQty>("rewardQty"),
+                                    });
     return schema;
 }
 
