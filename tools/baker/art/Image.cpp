@@ -29,6 +29,22 @@ Image::Pixel unpremultiplied(uint32_t argb) {
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
+/// libpng reports failure by jumping back here, so nothing in this function may need a destructor.
+bool encodePng(const Image& image, png_structp png, png_infop info, std::FILE* file) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    // Flat colours pack well without row filters, and the game reads them much faster.
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_compression_buffer_size(png, 1 << 20);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&image.at(0, y)));
+    png_write_end(png, nullptr);
+    return true;
+}
+
 }  // namespace
 
 int toPixels(double length) {
@@ -87,15 +103,12 @@ Image Image::readPng(const Path& path) {
 
 void Image::writePng(const Path& path) const {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(_width);
-    png.height = static_cast<png_uint_32>(_height);
-    png.format = PNG_FORMAT_RGBA;
-    // Flat colours pack well enough without row filters, and the game reads them much faster.
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, _pixels.data(), 0, nullptr))
-        throw std::runtime_error(path.string() + ": " + png.message);
+    const auto file = owned(std::fopen(path.c_str(), "wb"), [](std::FILE* open) { std::fclose(open); });
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const bool written = file && info && encodePng(*this, png, info, file.get()) && std::fflush(file.get()) == 0;
+    png_destroy_write_struct(&png, &info);
+    if (!written) throw std::runtime_error("cannot write " + path.string());
 }
 
 PixelRect Image::visibleRect() const {

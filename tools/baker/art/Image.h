@@ -10,7 +10,7 @@
 namespace ostrevan::baker {
 
 /// Part of every recipe: raise it when the same drawings come to give other files.
-inline constexpr const char* rendererVersion = "1";
+inline constexpr const char* rendererVersion = "2";
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
