@@ -1,8 +1,10 @@
 #include "platform/scene/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -18,12 +20,12 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.pitch());
+    // Decoding straight into place spares two copies of the sheet, which would take longer than the decoding.
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
 }
 

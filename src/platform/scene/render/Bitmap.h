@@ -26,7 +26,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
-    /// Nothing when the file is missing or no picture. May be called from any thread.
+    /// Nothing when the file is missing or no PNG. May be called from any thread.
     static std::optional<Bitmap> load(const std::string& path);
     /// Throws when the file cannot be written.
     void savePng(const std::string& path) const;
