@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrevan {
 
@@ -18,6 +20,9 @@ inline constexpr int STAGE_WIDTH = 640;
 constexpr int stageHeightOf(Device device) {
     return device == Device::Desktop ? 853 : 1136;
 }
+
+/// The languages that the device's owner prefers, best first, as codes like "pt-br".
+std::vector<std::string> deviceLanguages();
 
 /// The bytes of memory that the process holds now.
 std::size_t memoryInUse();
