@@ -22,17 +22,17 @@ std::string fill(const std::string& text, double amount) {
 
 const TableSchema& AchievementRow::table() {
     static const TableSchema table("achievements", {
-        column<&AchievementRow::name>("name"),
-        column<&AchievementRow::description>("description"),
-        column<&AchievementRow::iconId>("iconId"),
-        column<&AchievementRow::checkFunction>("checkFunction"),
-        column<&AchievementRow::checkParams>("checkParams"),
-        column<&AchievementRow::rewardFunction>("rewardFunction"),
-        column<&AchievementRow::rewardParams>("rewardParams"),
-        column<&AchievementRow::rewardText>("rewardText"),
-        column<&AchievementRow::flavorText>("flavorText"),
-        column<&AchievementRow::premiumCurrency>("premiumCurrency"),
-    });
+                                                       column<&AchievementRow::name>("name"),
+                                                       column<&AchievementRow::description>("description"),
+                                                       column<&AchievementRow::iconId>("iconId"),
+                                                       column<&AchievementRow::checkFunction>("checkFunction"),
+                                                       column<&AchievementRow::checkParams>("checkParams"),
+                                                       column<&AchievementRow::rewardFunction>("rewardFunction"),
+                                                       column<&AchievementRow::rewardParams>("rewardParams"),
+                                                       column<&AchievementRow::rewardText>("rewardText"),
+                                                       column<&AchievementRow::flavorText>("flavorText"),
+                                                       column<&AchievementRow::premiumCurrency>("premiumCurrency"),
+                                                   });
     return table;
 }
 

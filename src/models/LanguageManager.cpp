@@ -54,7 +54,8 @@ void LanguageManager::init(UserData& user, bool useDeviceLanguage) {
 
 void LanguageManager::setLanguage(const std::string& code, UserData& user) {
     try {
-        const bool isInstalledAlready = languageSubtag(code) == "en" && singleton<LanguageState>().installedCode.empty();
+        const bool isInstalledAlready =
+            languageSubtag(code) == "en" && singleton<LanguageState>().installedCode.empty();
         if (!isInstalledAlready) install(code);
         user.language = code;
     } catch (const std::exception&) {

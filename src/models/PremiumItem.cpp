@@ -9,10 +9,10 @@ namespace ostrevan {
 
 const TableSchema& PremiumItemRow::table() {
     static const TableSchema table("premiumItems", {
-        column<&PremiumItemRow::name>("name"),
-        column<&PremiumItemRow::description>("description"),
-        column<&PremiumItemRow::cost>("cost"),
-    });
+                                                       column<&PremiumItemRow::name>("name"),
+                                                       column<&PremiumItemRow::description>("description"),
+                                                       column<&PremiumItemRow::cost>("cost"),
+                                                   });
     return table;
 }
 

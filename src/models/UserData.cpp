@@ -90,8 +90,8 @@ NumberStyle UserData::numberStyle() const {
 
 const std::string& UserData::getUniqueId() {
     if (uniqueId.empty())
-        uniqueId =
-            numberToFixed(Runtime::current().wallClock(), 0) + replaceFirst(numberToText(plainRandom().next()), ".", "");
+        uniqueId = numberToFixed(Runtime::current().wallClock(), 0) +
+                   replaceFirst(numberToText(plainRandom().next()), ".", "");
     return uniqueId;
 }
 

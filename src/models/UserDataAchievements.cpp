@@ -32,8 +32,8 @@ void UserData::checkAchievements() {
         earned.push_back(achievement);
     }
     onGotAchievements(earned);
-    _hasUncollectedAchievement =
-        std::ranges::any_of(all, [&](const auto& achievement) { return isAchievementRewardAvailable(achievement->id); });
+    _hasUncollectedAchievement = std::ranges::any_of(
+        all, [&](const auto& achievement) { return isAchievementRewardAvailable(achievement->id); });
 }
 
 void UserData::onGotAchievements(const std::vector<std::shared_ptr<Achievement>>& earned) {
@@ -87,7 +87,8 @@ Collection<Achievement> UserData::getAchievements() const {
 std::string UserData::getTotalAchievementDpsPercent() const {
     double percent = 100;
     for (const auto& [id, achievement] : getAchievements())
-        if (achievement->reward() == AchievementReward::Dps) percent *= 1 + std::trunc(achievement->rewardAmount()) / 100;
+        if (achievement->reward() == AchievementReward::Dps)
+            percent *= 1 + std::trunc(achievement->rewardAmount()) / 100;
     return numberToPrecision(percent - 100, 4);
 }
 

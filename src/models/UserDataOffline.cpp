@@ -135,12 +135,14 @@ TimeLapseResult UserData::doTimeLapse(double hours, bool shiftTimers) {
     }
     if (hours == 8) ++timelapses;
     if (goldGained.gtN(0)) addGold(goldGained);
-    return {.goldGained = goldGained, .soulsGained = primalSouls.subtract(soulsBefore), .zonesBeaten = level - zoneBefore};
+    return {
+        .goldGained = goldGained, .soulsGained = primalSouls.subtract(soulsBefore), .zonesBeaten = level - zoneBefore};
 }
 
 OfflineProgressionInfo UserData::getOfflineProgressionInfo() {
     constexpr double HOPELESS_SECONDS = 1e50;
-    if (const auto& zone = _zoneManager.curZone(); !zone || !zone->isTitanZone) _zoneManager.setCurZone(getHighestZone());
+    if (const auto& zone = _zoneManager.curZone(); !zone || !zone->isTitanZone)
+        _zoneManager.setCurZone(getHighestZone());
 
     const BigNumber dps = idleDps(*this);
     OfflineProgressionInfo info{.zoneReached = zoneAccessibleLimit()};

@@ -9,7 +9,8 @@ namespace {
 using Heroes = RulesTest;
 
 TEST_F(Heroes, BaseAttackFollowsFromCostAndId) {
-    for (const auto& [id, attack] : {std::pair(1, 0.0), {2, 5}, {3, 85}, {26, 3.5567e21}, {27, 1.3103e19}, {30, 5.241e15}})
+    for (const auto& [id, attack] :
+         {std::pair(1, 0.0), {2, 5}, {3, 85}, {26, 3.5567e21}, {27, 1.3103e19}, {30, 5.241e15}})
         EXPECT_TRUE(isAbout(hero(id).baseAttack(), attack, 1e-3)) << id;
 }
 
@@ -18,10 +19,18 @@ TEST_F(Heroes, MilestonesMultiplyByTheLevelsGained) {
         int id, from, to;
         double factor;
     };
-    for (const auto& [id, from, to, factor] : std::initializer_list<Case>{
-             {2, 0, 199, 1}, {2, 199, 200, 4}, {2, 190, 210, 4}, {2, 974, 1000, 40}, {2, 975, 1000, 10},
-             {30, 500, 550, 25}, {20, 500, 550, 16}, {30, 700, 750, 20}, {1, 0, 1000, 1},
-             {2, 4100, 5000, std::pow(4, 35) * 10}, {2, 7999, 8000, 10}, {2, 8999, 9000, 4}}) {
+    for (const auto& [id, from, to, factor] : std::initializer_list<Case>{{2, 0, 199, 1},
+                                                                          {2, 199, 200, 4},
+                                                                          {2, 190, 210, 4},
+                                                                          {2, 974, 1000, 40},
+                                                                          {2, 975, 1000, 10},
+                                                                          {30, 500, 550, 25},
+                                                                          {20, 500, 550, 16},
+                                                                          {30, 700, 750, 20},
+                                                                          {1, 0, 1000, 1},
+                                                                          {2, 4100, 5000, std::pow(4, 35) * 10},
+                                                                          {2, 7999, 8000, 10},
+                                                                          {2, 8999, 9000, 4}}) {
         hero(id).level = from;
         hero(id).damageMultiplier = 1;
         user().levelHero(hero(id), true, to - from);

@@ -92,7 +92,8 @@ std::string germanCatalogue() {
 }
 
 TEST_F(Record, LanguageChangesOnlyWhenItsCatalogueCanBeInstalled) {
-    LanguageManager::setCatalogueSource([](const std::string& code) { return code == "de" ? germanCatalogue() : "junk"; });
+    LanguageManager::setCatalogueSource(
+        [](const std::string& code) { return code == "de" ? germanCatalogue() : "junk"; });
     LanguageManager::init(user());
     EXPECT_EQ(user().language, std::nullopt);
 

@@ -184,9 +184,10 @@ TEST_F(Migration, BringsOldValuesUpToDate) {
         "2": {"id": 2, "level": 210, "damageMultiplier": "20"}, "3": {"id": 3, "level": 199}}})";
     const std::string cooling = R"("skillCooldowns": {"2": 99}, "skillWildGoldEnd": 99)";
     const std::string soulQuests = R"("mercenaries": {"questOptions": {
-        "0": {"durationId": 8, "rewardType": 3, "rewardQty": 5}, "1": {"durationId": 8, "rewardType": 2, "rewardQty": {"mant": 3}}},
+        "0": {"durationId": 8, "rewardType": 3, "rewardQty": 5}, "1": {"durationId": 8, "rewardType": 2, "rewardQty": {"mant": 3}},
+        "2": {"durationId": 1, "rewardType": 4, "rewardQty": 1}, "3": {"durationId": 1, "rewardType": 4, "rewardQty": 1}},
         "mercenaries": {"0": {"rarity": 2, "statId": 5, "level": 1, "experience": -1, "lastQuestRewardType": 3, "lastQuestDuration": 86400,
-                              "lastQuestRewardQty": 5, "lastQuestGoldRewardQty": 1e6, "questResult": 9},
+                              "lastQuestStartTime": 1, "lastQuestRewardQty": 5, "lastQuestGoldRewardQty": 1e6, "questResult": 9},
                         "3": {"slotId": 3, "rarity": 5, "statId": 5, "level": 1, "timeToDie": 7}}})";
     const std::string oldItem = R"("items": {"slots": {"1": 1}, "equipmentSlots": 5, "items": {"1":
         {"uid": 1, "level": 4, "rarity": 1, "type": "ring", "bonusType1": 1, "bonus1Level": "4"}}})";
@@ -236,7 +237,8 @@ TEST_F(Migration, BringsOldValuesUpToDate) {
 TEST_F(Migration, GivesAnOldMercenaryItsGeneratorAndThenItsLifetime) {
     // From seed 1 the draws are 16807, then the fractions .13 .76 .46 .53 .22 .05 .68 .68 .93, then 823564440.
     const Json mercenary = migrated(R"("mercenaries": {"mercRoller": {"seed": 1},
-        "mercenaries": {"0": {"rarity": 1, "statId": 1, "level": 1, "lastQuestDuration": 300}}})")["mercenaries"]["mercenaries"]["0"];
+        "mercenaries": {"0": {"rarity": 1, "statId": 1, "lastQuestRewardType": 2, "lastQuestStartTime": 1, "lastQuestDuration": 300}}})")
+        ["mercenaries"]["mercenaries"]["0"];
     EXPECT_EQ(mercenary["roller"]["seed"], 16'808);
     EXPECT_EQ(mercenary["timeToDie"], 8 * 86'400 + (823'564'440 % 86'400 + 1) + 300);
 }

@@ -16,10 +16,13 @@ TEST_F(Skills, TimedEffectsRunForTheirAncientsDurationAndCanBeDoubled) {
         SkillBonus bonus;
         double value;
     };
-    for (const auto& [skill, ancient, bonus, value] : std::initializer_list<Case>{
-             {1, 22, SkillBonus::FreeClicks, 10}, {2, 24, SkillBonus::DpsMultiplier, 1},
-             {3, 25, SkillBonus::CriticalClickChance, 50}, {4, 27, SkillBonus::GoldBonus, 1},
-             {6, 26, SkillBonus::WildGold, 1}, {7, 23, SkillBonus::ClickMultiplier, 2}}) {
+    for (const auto& [skill, ancient, bonus, value] :
+         std::initializer_list<Case>{{1, 22, SkillBonus::FreeClicks, 10},
+                                     {2, 24, SkillBonus::DpsMultiplier, 1},
+                                     {3, 25, SkillBonus::CriticalClickChance, 50},
+                                     {4, 27, SkillBonus::GoldBonus, 1},
+                                     {6, 26, SkillBonus::WildGold, 1},
+                                     {7, 23, SkillBonus::ClickMultiplier, 2}}) {
         SCOPED_TRACE(skill);
         setAncient(ancient, skill);
         use(skill);

@@ -14,9 +14,11 @@ protected:
 };
 
 TEST_F(Zones, LevelsPickTheirThemeBossAndTitan) {
-    for (const auto& [level, theme] : {std::pair(1, 1), {5, 1}, {6, 2}, {10, 2}, {11, 3}, {110, 12}, {111, 1}, {231, 1}})
+    for (const auto& [level, theme] :
+         {std::pair(1, 1), {5, 1}, {6, 2}, {10, 2}, {11, 3}, {110, 12}, {111, 1}, {231, 1}})
         EXPECT_EQ(ZoneManager::getZoneIdForLevel(level), theme) << level;
-    for (const auto& [level, boss] : {std::pair(5, 41), {15, 63}, {20, 43}, {25, 44}, {100, 110}, {700, 116}, {1000, 117}, {1100, 43}}) {
+    for (const auto& [level, boss] :
+         {std::pair(5, 41), {15, 63}, {20, 43}, {25, 44}, {100, 110}, {700, 116}, {1000, 117}, {1100, 43}}) {
         EXPECT_EQ(spawnAt(level)->id, boss) << level;
         EXPECT_TRUE(spawnAt(level)->isBoss);
     }
@@ -52,7 +54,8 @@ TEST_F(Zones, EmptyMonsterListAndTestMonsterStillSpawn) {
 
 TEST_F(Zones, BossTimerRestartsButTheArenaFreezes) {
     int failures = 0;
-    const auto listener = zones().zoneStatusSignal().connect([&](ZoneStatus status) { failures += status == ZoneStatus::Fail; });
+    const auto listener =
+        zones().zoneStatusSignal().connect([&](ZoneStatus status) { failures += status == ZoneStatus::Fail; });
     zones().update(0);
     zones().update(1000);
     EXPECT_EQ(failures, 0);

@@ -27,20 +27,20 @@ bool isLateHero(int id) {
 
 const TableSchema& HeroRow::table() {
     static const TableSchema table("heroes", {
-        column<&HeroRow::name>("name"),
-        column<&HeroRow::description>("description"),
-        column<&HeroRow::listedAttack>("baseAttack"),
-        column<&HeroRow::baseClickDamage>("baseClickDamage"),
-        column<&HeroRow::baseGoldPerSecond>("baseGoldPerSecond"),
-        column<&HeroRow::baseCost>("baseCost"),
-        column<&HeroRow::attackFormula>("attackFormula"),
-        column<&HeroRow::clickDamageFormula>("clickDamageFormula"),
-        column<&HeroRow::goldPerSecondFormula>("goldPerSecondFormula"),
-        column<&HeroRow::costFormula>("costFormula"),
-        column<&HeroRow::specialSkill>("specialSkill"),
-        column<&HeroRow::specialSkillDescription>("specialSkillDescription"),
-        column<&HeroRow::assetId>("assetId"),
-    });
+                                                 column<&HeroRow::name>("name"),
+                                                 column<&HeroRow::description>("description"),
+                                                 column<&HeroRow::listedAttack>("baseAttack"),
+                                                 column<&HeroRow::baseClickDamage>("baseClickDamage"),
+                                                 column<&HeroRow::baseGoldPerSecond>("baseGoldPerSecond"),
+                                                 column<&HeroRow::baseCost>("baseCost"),
+                                                 column<&HeroRow::attackFormula>("attackFormula"),
+                                                 column<&HeroRow::clickDamageFormula>("clickDamageFormula"),
+                                                 column<&HeroRow::goldPerSecondFormula>("goldPerSecondFormula"),
+                                                 column<&HeroRow::costFormula>("costFormula"),
+                                                 column<&HeroRow::specialSkill>("specialSkill"),
+                                                 column<&HeroRow::specialSkillDescription>("specialSkillDescription"),
+                                                 column<&HeroRow::assetId>("assetId"),
+                                             });
     return table;
 }
 
@@ -51,13 +51,14 @@ void HeroRow::resolve(int id) {
 }
 
 const ModelSchema& Hero::schema() const {
-    static const ModelSchema schema("Hero", RowModel::schema(), {
-        field<&Hero::level>("level"),
-        field<&Hero::uid>("uid"),
-        field<&Hero::locked>("locked"),
-        field<&Hero::damageMultiplier>("damageMultiplier"),
-        field<&Hero::epicLevel>("epicLevel"),
-    });
+    static const ModelSchema schema("Hero", RowModel::schema(),
+                                    {
+                                        field<&Hero::level>("level"),
+                                        field<&Hero::uid>("uid"),
+                                        field<&Hero::locked>("locked"),
+                                        field<&Hero::damageMultiplier>("damageMultiplier"),
+                                        field<&Hero::epicLevel>("epicLevel"),
+                                    });
     return schema;
 }
 

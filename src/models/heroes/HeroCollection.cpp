@@ -7,10 +7,11 @@
 namespace ostrevan {
 
 const ModelSchema& HeroCollection::schema() const {
-    static const ModelSchema schema("HeroCollection", DynamicCollectionContainer::schema(), {
-        field<&HeroCollection::heroes>("heroes"),
-        field<&HeroCollection::maxSize>("maxSize"),
-    });
+    static const ModelSchema schema("HeroCollection", DynamicCollectionContainer::schema(),
+                                    {
+                                        field<&HeroCollection::heroes>("heroes"),
+                                        field<&HeroCollection::maxSize>("maxSize"),
+                                    });
     return schema;
 }
 

@@ -39,19 +39,19 @@ std::string heroName(int heroId) {
 
 const TableSchema& UpgradeRow::table() {
     static const TableSchema table("upgrades", {
-        column<&UpgradeRow::name>("name"),
-        column<&UpgradeRow::description>("description"),
-        column<&UpgradeRow::iconId>("iconId"),
-        column<&UpgradeRow::heroId>("heroId"),
-        column<&UpgradeRow::attribute>("attribute"),
-        column<&UpgradeRow::upgradeFunction>("upgradeFunction"),
-        column<&UpgradeRow::upgradeParams>("upgradeParams"),
-        column<&UpgradeRow::amount>("amount"),
-        column<&UpgradeRow::isPercentage>("isPercentage"),
-        column<&UpgradeRow::upgradeRequired>("upgradeRequired"),
-        column<&UpgradeRow::heroLevelRequired>("heroLevelRequired"),
-        column<&UpgradeRow::displayOrder>("displayOrder"),
-    });
+                                                   column<&UpgradeRow::name>("name"),
+                                                   column<&UpgradeRow::description>("description"),
+                                                   column<&UpgradeRow::iconId>("iconId"),
+                                                   column<&UpgradeRow::heroId>("heroId"),
+                                                   column<&UpgradeRow::attribute>("attribute"),
+                                                   column<&UpgradeRow::upgradeFunction>("upgradeFunction"),
+                                                   column<&UpgradeRow::upgradeParams>("upgradeParams"),
+                                                   column<&UpgradeRow::amount>("amount"),
+                                                   column<&UpgradeRow::isPercentage>("isPercentage"),
+                                                   column<&UpgradeRow::upgradeRequired>("upgradeRequired"),
+                                                   column<&UpgradeRow::heroLevelRequired>("heroLevelRequired"),
+                                                   column<&UpgradeRow::displayOrder>("displayOrder"),
+                                               });
     return table;
 }
 

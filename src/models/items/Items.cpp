@@ -75,7 +75,15 @@ const ModelSchema& Items::schema() const {
 }
 
 void Items::repair() {
-    std::erase_if(items, [](const auto& entry) { return entry.first < 1 || !entry.second->repair(); });
+    constexpr int MAX_UID = 1'000'000'000;
+    std::erase_if(
+        items, [](const auto& entry) { return entry.first < 1 || entry.first > MAX_UID || !entry.second->repair(); });
+    // A counter that lags behind the items, or is about to run out, would refuse every new one.
+    if (!_currentUids && !items.empty()) _currentUids.emplace();
+    if (_currentUids) {
+        const int firstFree = items.empty() ? 1 : items.rbegin()->first + 1;
+        if (double& next = (*_currentUids)["items"]; !(next >= firstFree && next <= MAX_UID)) next = firstFree;
+    }
     for (const auto& [uid, item] : items)
         item->uid = uid;
     std::set<int> placed;

@@ -81,13 +81,15 @@ void SaveManager::newUser(const Callback& onLoaded) {
     makeLive(nullptr, onLoaded);
 }
 
-void SaveManager::checkVersion(const Json&, const Callback&, const Callback&, const Callback&, const Callback& onNewUser) {
+void SaveManager::checkVersion(const Json&, const Callback&, const Callback&, const Callback&,
+                               const Callback& onNewUser) {
     newUser(onNewUser);
 }
 
 std::string SaveManager::loadNotice() {
     if (!state().foundDamagedSave) return {};
-    return _("Your saved game could not be read, so a new one has begun. The damaged save has been kept on this device.");
+    return _(
+        "Your saved game could not be read, so a new one has begun. The damaged save has been kept on this device.");
 }
 
 bool SaveManager::save() {

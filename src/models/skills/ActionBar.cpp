@@ -19,7 +19,8 @@ constexpr std::array<Skill, ActionBar::NUM_ACTION_BUTTONS> SKILLS{{
     {5, "Echovane", "Doubles the effect of the next skill you use.", HOUR, 6, 23},
     {6, "Pilfane", "Clicks give %2% of monster drell, for %1 seconds. (0.1% on Bosses)", HOUR, 123, 16},
     {7, "Arcanthe", "+200% click damage for %1 seconds.", HOUR, 124, 21},
-    {8, "Zorvane", "Multiply your current DPS by 1.05 for the duration of your world.", 8 * HOUR, 76, 18, "Gain 2 voskites."},
+    {8, "Zorvane", "Multiply your current DPS by 1.05 for the duration of your world.", 8 * HOUR, 76, 18,
+     "Gain 2 voskites."},
     {9, "Chronelle", "Reduce the cooldown of the last skill you used by 1 hour.", HOUR, 112, 24},
 }};
 

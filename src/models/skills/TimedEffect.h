@@ -19,11 +19,14 @@ struct TimedEffect {
 /// In the order of `SkillBonus`.
 inline constexpr TimedEffect TIMED_EFFECTS[] = {
     {ActionBar::FLURRANT, 10, &UserData::skillFreeClicks, &UserData::skillFreeClicksEnd, &Ancients::flurrantSeconds},
-    {ActionBar::RAGEVELL, 1, &UserData::skillDpsMultiplier, &UserData::skillDpsMultiplierEnd, &Ancients::ragevellSeconds},
-    {ActionBar::VENOMARK, 50, &UserData::skillCriticalClickChance, &UserData::skillCriticalClickChanceEnd, &Ancients::venomarkSeconds},
+    {ActionBar::RAGEVELL, 1, &UserData::skillDpsMultiplier, &UserData::skillDpsMultiplierEnd,
+     &Ancients::ragevellSeconds},
+    {ActionBar::VENOMARK, 50, &UserData::skillCriticalClickChance, &UserData::skillCriticalClickChanceEnd,
+     &Ancients::venomarkSeconds},
     {ActionBar::GLEANWISE, 1, &UserData::skillGoldBonus, &UserData::skillGoldBonusEnd, &Ancients::gleanwiseSeconds},
     {ActionBar::PILFANE, 1, &UserData::skillWildGold, &UserData::skillWildGoldEnd, &Ancients::pilfaneSeconds},
-    {ActionBar::ARCANTHE, 2, &UserData::skillClickMultiplier, &UserData::skillClickMultiplierEnd, &Ancients::arcantheSeconds},
+    {ActionBar::ARCANTHE, 2, &UserData::skillClickMultiplier, &UserData::skillClickMultiplierEnd,
+     &Ancients::arcantheSeconds},
 };
 
 /// Null for a skill that acts at once.

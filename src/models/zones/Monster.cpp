@@ -1,7 +1,7 @@
 #include "models/zones/Monster.h"
 
-#include "core/time/ServerTimeKeeper.h"
 #include "core/text/Translate.h"
+#include "core/time/ServerTimeKeeper.h"
 #include "models/Formulas.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -17,18 +17,18 @@ struct MonstersMade {
 
 const TableSchema& MonsterRow::table() {
     static const TableSchema table("monsters", {
-        column<&MonsterRow::name>("name"),
-        column<&MonsterRow::description>("description"),
-        column<&MonsterRow::baseLife>("baseLife"),
-        column<&MonsterRow::lifeFormula>("lifeFormula"),
-        column<&MonsterRow::baseGold>("baseGold"),
-        column<&MonsterRow::goldFormula>("goldFormula"),
-        column<&MonsterRow::assetId>("assetId"),
-        column<&MonsterRow::baseSize>("baseSize"),
-        column<&MonsterRow::dieSoundId>("dieSoundId"),
-        column<&MonsterRow::mobileAsset>("mobileAsset"),
-        column<&MonsterRow::mobileSize>("mobileSize"),
-    });
+                                                   column<&MonsterRow::name>("name"),
+                                                   column<&MonsterRow::description>("description"),
+                                                   column<&MonsterRow::baseLife>("baseLife"),
+                                                   column<&MonsterRow::lifeFormula>("lifeFormula"),
+                                                   column<&MonsterRow::baseGold>("baseGold"),
+                                                   column<&MonsterRow::goldFormula>("goldFormula"),
+                                                   column<&MonsterRow::assetId>("assetId"),
+                                                   column<&MonsterRow::baseSize>("baseSize"),
+                                                   column<&MonsterRow::dieSoundId>("dieSoundId"),
+                                                   column<&MonsterRow::mobileAsset>("mobileAsset"),
+                                                   column<&MonsterRow::mobileSize>("mobileSize"),
+                                               });
     return table;
 }
 

@@ -44,16 +44,16 @@ bool rollTreasureChest() {
 
 const TableSchema& ZoneRow::table() {
     static const TableSchema table("zones", {
-        column<&ZoneRow::name>("name"),
-        column<&ZoneRow::minLevel>("minLevel"),
-        column<&ZoneRow::monsterIds>("monsterIds"),
-        column<&ZoneRow::tile>("tile"),
-        column<&ZoneRow::background>("background"),
-        column<&ZoneRow::framesTotal>("framesTotal"),
-        column<&ZoneRow::bossId>("bossId"),
-        column<&ZoneRow::subBossId>("subBossId"),
-        column<&ZoneRow::musicId>("musicId"),
-    });
+                                                column<&ZoneRow::name>("name"),
+                                                column<&ZoneRow::minLevel>("minLevel"),
+                                                column<&ZoneRow::monsterIds>("monsterIds"),
+                                                column<&ZoneRow::tile>("tile"),
+                                                column<&ZoneRow::background>("background"),
+                                                column<&ZoneRow::framesTotal>("framesTotal"),
+                                                column<&ZoneRow::bossId>("bossId"),
+                                                column<&ZoneRow::subBossId>("subBossId"),
+                                                column<&ZoneRow::musicId>("musicId"),
+                                            });
     return table;
 }
 
@@ -107,7 +107,8 @@ int Zone::chooseOrdinaryMonsterId() const {
 
 std::shared_ptr<Monster> Zone::getNewTitan(int titanLevel) const {
     const int kind = (std::clamp(titanLevel, 0, MAX_LEVEL) + 1) / 5;
-    auto titan = std::make_shared<Monster>(std::min(Monster::FIRST_TITAN_ID + kind, Monster::LAST_TITAN_ID), titanLevel);
+    auto titan =
+        std::make_shared<Monster>(std::min(Monster::FIRST_TITAN_ID + kind, Monster::LAST_TITAN_ID), titanLevel);
     titan->isTitan = true;
     titan->restore();
     return titan;

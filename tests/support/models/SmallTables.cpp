@@ -68,7 +68,9 @@ void addRows(Json& table, const std::string& noun, int first, int last, MakeRow 
 std::string makeTables() {
     Json data = parseJson(WRITTEN_OUT);
     addRows(data["heroes"], "Hero", 1, 30, [](int id) {
-        return Json{{"baseCost", id == 1 ? 5 : id == 2 ? 50 : std::pow(10.0, id)},
+        return Json{{"baseCost", id == 1   ? 5
+                                 : id == 2 ? 50
+                                           : std::pow(10.0, id)},
                     {"baseClickDamage", id == 1 ? 1 : 0},
                     {"baseGoldPerSecond", 0},
                     {"attackFormula", "heroAttackFormula1"},
@@ -83,8 +85,12 @@ std::string makeTables() {
         return Json{{"monsterIds", "2,3"}, {"bossId", 40 + id}, {"subBossId", id == 4 ? 0 : 60 + id}};
     });
     addRows(data["ancients"], "Card", 3, 31, [](int) {
-        return Json{{"effectDescription", "+%1% bonus"}, {"levelCostFormula", "linear"}, {"levelCostParams", "1"},
-                    {"levelAmountFormula", "linear1"},   {"maxLevel", 0},                {"nonTranscendent", 0}};
+        return Json{{"effectDescription", "+%1% bonus"},
+                    {"levelCostFormula", "linear"},
+                    {"levelCostParams", "1"},
+                    {"levelAmountFormula", "linear1"},
+                    {"maxLevel", 0},
+                    {"nonTranscendent", 0}};
     });
     addRows(data["outsiders"], "Outsider", 1, 5, [](int) {
         return Json{{"effectDescription", "+%1% bonus"}, {"levelCostFormula", "one"}, {"maxLevel", 0}};
@@ -93,7 +99,11 @@ std::string makeTables() {
         return Json{{"ancientId", ANCIENT_OF_BONUS_TYPE[id - 1]}, {"scaling", SCALINGS[(id - 1) % 3]}};
     });
     addRows(data["itemImages"], "Gear", 1, 5, [](int id) {
-        return Json{{"itemType", ITEM_TYPES[id - 1]}, {"imagePrefix", "Gear"}, {"imageFrame", id}, {"minRarity", 1}, {"maxRarity", 8}};
+        return Json{{"itemType", ITEM_TYPES[id - 1]},
+                    {"imagePrefix", "Gear"},
+                    {"imageFrame", id},
+                    {"minRarity", 1},
+                    {"maxRarity", 8}};
     });
     addRows(data["premiumItems"], "Ware", 1, 6, [](int) { return Json{{"cost", 2.5}}; });
     return writeJson(data);
