@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/SettingsFile.h"
 #include "platform/io/LocalStore.h"
 
 #include <CLI/CLI.hpp>
@@ -48,7 +49,7 @@ LaunchOptions readCommandLine(std::span<const char* const> arguments) {
 
     options.device = devices.at(device);
     if (options.dataDir.empty()) options.dataDir = defaultDataDir();
-    if (settingsPath) options.settings = Settings::load(*settingsPath);
+    if (settingsPath) options.settings = readSettingsFile(*settingsPath);
     if (backend) options.settings.backend.url = *backend;
     tidyBaseUrl(options.settings.backend.url);
     tidyBaseUrl(options.settings.backend.savedGamesUrl);

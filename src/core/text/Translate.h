@@ -15,6 +15,11 @@ std::string _(std::string_view text, const Args&... args) {
     return translateAndFill(text, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
 }
 
+/// Marks a text for the catalogues where it is declared, when `_` is only called on it later.
+constexpr const char* N_(const char* text) {
+    return text;
+}
+
 /// The catalogue's entry for `text`, or `text` itself: no swap, no log and no filling.
 std::string lookUpTranslation(std::string_view text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Device.h"
+#include "platform/runtime/Runtime.h"
 
 #include <map>
 #include <string>
@@ -22,9 +23,6 @@ struct PerPlatform {
 /// Every address, key and id that differs from one installation to the next. All are optional: a service whose
 /// values are empty stays unused. docs/settings.md lists their names in the settings file.
 struct Settings {
-    /// Reads a TOML file. Throws `std::runtime_error` with one line for the player, which never quotes a value.
-    static Settings load(const std::string& path);
-
     struct Backend {
         std::string url;            ///< cloud save, redeem codes and clans; without a closing slash
         std::string savedGamesUrl;  ///< the time stamp and the update check, where they are not at `url`
@@ -91,5 +89,10 @@ struct Settings {
     /// The character that shows and hides the log viewer.
     std::string logViewerKey;
 };
+
+/// The running game's. The application sets them before anything else starts.
+inline Settings& appSettings() {
+    return singleton<Settings>();
+}
 
 }  // namespace ostrevan

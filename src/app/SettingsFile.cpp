@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 
 #include "platform/io/Files.h"
 
@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-Settings Settings::load(const std::string& path) {
+Settings readSettingsFile(const std::string& path) {
     const std::optional<std::string> text = readFile(path);
     if (!text) throw std::runtime_error("Cannot read the settings file " + path);
     Settings settings;

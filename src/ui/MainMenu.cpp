@@ -1,0 +1,31 @@
+#include "ui/MainMenu.h"
+
+#include "core/config/BuildFlags.h"
+#include "framework/ui/ScreenMetrics.h"
+#include "framework/ui/TextManager.h"
+#include "platform/scene/layout/Layout.h"
+
+namespace ostrevan {
+
+namespace {
+
+constexpr double VERSION_ABOVE_BOTTOM = 25;
+
+}  // namespace
+
+void MainMenu::onShow() {
+    setContent(Layout::create("MainMenuDisplay"));
+}
+
+void MainMenu::onHide() {
+    _display->removeChildren(true);
+}
+
+void MainMenu::setContent(const ClipPtr& content) {
+    _display->addChild(content);
+    const TextFieldPtr version = textField("version");
+    TextManager::setText(version, std::string("version ") + APP_VERSION);
+    version->setY(screenHeight() - VERSION_ABOVE_BOTTOM);
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/ui/UIObject.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ostrevan {
+
+/// A box with a header and a body text. It takes no input, and callers may move its display after showing it.
+class GenericTooltip : public UIObject {
+public:
+    /// Beside the anchor, or without one beside the pointer. The texts may hold markup, and the header may be empty.
+    void showTooltip(std::string_view header, std::string_view body, const NodePtr& anchor = nullptr,
+                     bool hideOnNextTouch = false);
+    /// Where most screens want it: centred across the screen, at `top` or else a little above the middle.
+    void showCentred(std::string_view header, std::string_view body, std::optional<double> top = std::nullopt);
+    /// To the anchor's right, or to its left where there is no room.
+    void positionToAnchor(const Node& anchor);
+
+protected:
+    void setup() override;
+    void onHide() override { _nextTouch.disconnect(); }
+
+    TextFieldPtr _header;
+    TextFieldPtr _body;
+
+private:
+    void setTexts(std::string_view header, std::string_view body);
+    void placeAboveStageBottom(Point position);
+    /// The coordinates that the box is placed in.
+    const Node& space() const;
+
+    NodePtr _background;
+    Connection _nextTouch;
+};
+
+/// The game's one tooltip, above all screens.
+class TooltipManager : public GenericTooltip {
+public:
+    static TooltipManager& instance();
+
+    /// Shrinks the chosen texts to fit their fields, until the tooltip next hides.
+    void autoSizeTextFields(bool header = false, bool body = false);
+
+private:
+    void onHide() override;
+
+    bool _hiddenRevert = false;
+};
+
+}  // namespace ostrevan
