@@ -25,11 +25,11 @@ double SystemClock::wallClock() const {
 }
 
 double ManualClock::wallClock() const {
-    return _wallClockAtStart + std::floor(_elapsed);
+    return _wallClockAtStart + std::floor(elapsed());
 }
 
 void ManualClock::setWallClock(double ms) {
-    _wallClockAtStart = ms - std::floor(_elapsed);
+    _wallClockAtStart = ms - std::floor(elapsed());
 }
 
 }  // namespace ostrevan

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <atomic>
 
 namespace ostrevan {
 
@@ -26,7 +26,7 @@ private:
     double _start;
 };
 
-/// A clock that moves only when it is told to, for tests and simulations.
+/// A clock that moves only when it is told to, for tests and simulations. Other threads may read it.
 class ManualClock final : public Clock {
 public:
     /// Noon UTC on 10 June 2025.
@@ -41,8 +41,8 @@ public:
     void setWallClock(double ms);
 
 private:
-    double _wallClockAtStart;
-    double _elapsed = 0;
+    std::atomic<double> _wallClockAtStart;
+    std::atomic<double> _elapsed = 0;
 };
 
 }  // namespace ostrevan
