@@ -2,6 +2,7 @@
 
 #include "gamelib/battle/BattleView.h"
 #include "gamelib/battle/TitanFight.h"
+#include "gamelib/world/ZonePreloader.h"
 #include "models/combat/ClickCounter.h"
 #include "models/zones/ZoneStatus.h"
 #include "platform/scene/motion/Juggler.h"
@@ -64,6 +65,8 @@ public:
     void removeMonster(Monster& monster);
     /// Saves the record, as the autosave does every three minutes.
     void onSaveTimer();
+    /// A new best zone for the leaderboards and analytics; at most one in five seconds.
+    Signal<int> highestZoneDue;
 
     /// Enters the arena. `onEnd` is called once, with `success` true on a win and a time-out alike, unless the
     /// connection has been dropped by then.
@@ -99,10 +102,12 @@ public:
 private:
     /// A titan fight under way.
     struct Arena {
+        Arena(const TitanFight& toFight, std::shared_ptr<Zone> from) : fight(toFight), zoneBefore(std::move(from)) {}
+
         TitanFight fight;
         std::shared_ptr<Zone> zoneBefore;
-        Signal<bool, const TitanFight&> ended = {};
-        ScheduledCall ending = {};
+        Signal<bool, const TitanFight&> ended;
+        ScheduledCall ending;
     };
 
     // BattleManager.cpp
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<HiddenObjectManager> _hiddenObjectManager;
     std::unique_ptr<GpuEffectsManager> _gpuEffects;
     ClickCounter _clickCounter;
+    ZonePreloader _preloader;
 
     std::shared_ptr<Monster> _curMonster;
     std::unique_ptr<Arena> _arena;
@@ -164,7 +170,7 @@ private:
     double _prevFlurrantClick = 0;
     BigNumber _previousGoldCheck;
 
-    Connection _onDeath;
+    Connection _onDeath;  // connected until the current monster is killed or removed
     ScheduledCall _respawn;
     ScheduledCall _autosave;
     Connections _connections;

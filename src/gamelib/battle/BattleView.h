@@ -12,6 +12,8 @@ class Zone;
 
 /// A line of text that slides in over the battle, stays a while and fades.
 struct BattleMessage {
+    static constexpr std::uint32_t SUCCESS_COLOR = 0x00FF99;
+
     Point position;
     std::string text;  ///< translated
     std::uint32_t color = 0xFF9933;

@@ -34,12 +34,14 @@ inline constexpr const char* FALLBACK = "dollop";
 
 /// A new atlas of the monster's sheet and descriptor, else of the fallback's, else an empty one.
 TextureAtlasPtr getAtlas(const Monster& monster);
+/// The monster's own sheet, which its atlases share while it is held; null when it is missing.
+SheetPtr getSheet(const Monster& monster);
 
 }  // namespace MonsterEmbeds
 
 namespace TileEmbeds {
 
-/// Null: no tile has a picture of its own.
+/// Null for a tile without a picture of its own, and none has one yet.
 TexturePtr getTile(int tile, int frame);
 
 }  // namespace TileEmbeds

@@ -43,6 +43,7 @@ private:
     SpritePtr _display = std::make_shared<Sprite>();
     std::map<std::string_view, AtlasClipPtr> _animations;
     AtlasClipPtr _curAnimation;
+    ScheduledCall _ticking;
     Connections _transitions;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/render/Sheet.h"
+
+#include <vector>
+
+namespace ostrevan {
+
+class Zone;
+
+/// Has the pictures that the fight may need next decoded on other threads, so that no frame waits for a file when a
+/// new monster or background appears.
+class ZonePreloader {
+public:
+    /// Holds the background and the monsters of this zone and of its two neighbours, and lets the others go.
+    void prepareAround(const Zone& zone);
+
+private:
+    std::vector<int> _zoneIds;
+    std::vector<SheetPtr> _sheets;
+};
+
+}  // namespace ostrevan
