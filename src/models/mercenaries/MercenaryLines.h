@@ -11,7 +11,7 @@ namespace ostrevan::mercenaryLines {
 inline constexpr std::string_view PELLOWICK = "Pellowick";
 
 inline constexpr std::array<std::string_view, 13> maleNames = {
-    "Bodkin",   "Corvane", "Dunstable", "Fennimar",  "Grull",    "Hobnail",  "Jorrick",
+    "Bodkin",   "Cuthmere", "Dunstable", "Fennimar",  "Grull",    "Hobnail",  "Jorrick",
     "Mungrave", "Osk",     PELLOWICK,   "Scrimshaw", "Tolliver", "Wendrick",
 };
 
