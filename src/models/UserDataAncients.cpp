@@ -19,7 +19,7 @@ BigNumber soulsToSacrifice(const UserData& user) {
 }  // namespace
 
 BigNumber UserData::getRerollAncientsCost() const {
-    return std::ceil(roundHalfUp(ancients->getPriceToPurchase().numberValue()) / 3);
+    return ancients->getPriceToPurchase().divideN(3).withoutDust().ceil();
 }
 
 void UserData::rerollAncients() {
@@ -30,8 +30,8 @@ void UserData::rerollAncients() {
 }
 
 BigNumber UserData::getRespecHeroSouls() const {
-    const BigNumber spent = getTotalHeroSoulsSpent().round();  // whole, but for rounding dust
-    return freeRespecs > 0 ? spent : spent.multiplyN(RESPEC_REFUND).floor();
+    const BigNumber spent = getTotalHeroSoulsSpent();
+    return spent.multiplyN(freeRespecs > 0 ? 1 : RESPEC_REFUND).withoutDust().floor();
 }
 
 void UserData::respecAncients() {

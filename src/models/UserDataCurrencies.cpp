@@ -34,7 +34,7 @@ BigNumber UserData::addGold(const BigNumber& amount) {
 }
 
 BigNumber UserData::addSouls(const BigNumber& amount) {
-    const BigNumber balance = heroSouls.add(amount);
+    const BigNumber balance = heroSouls.add(amount.withoutDust()).withoutDust();
     if (balance.ltN(0)) throw GameError("Not enough Hero Souls");
     totalHeroSouls.plusEquals(amount);
     return heroSouls = balance;

@@ -76,8 +76,8 @@ bool UserData::gotYesterdaysRaidRewards() const {
 
 TitanReward UserData::getTitanReward(int level, bool give, std::optional<double> share) {
     BigNumber souls = titanWorth(level);
-    if (share) souls = souls.multiplyN(0.5 + 5 * *share).ceil();
-    souls = souls.min(totalHeroSoulsFromAscensions.multiplyN(0.1).ceil().max(LOWEST_TITAN_REWARD_CAP));
+    if (share) souls = souls.multiplyN(0.5 + 5 * *share).withoutDust().ceil();
+    souls = souls.min(totalHeroSoulsFromAscensions.multiplyN(0.1).withoutDust().ceil().max(LOWEST_TITAN_REWARD_CAP));
     if (give) addSouls(souls);
     return {souls};
 }

@@ -87,7 +87,7 @@ BigNumber UserData::getPurchaseAscensionHeroSouls() const {
     BigNumber sum;
     for (int zone = FIRST_PRIMAL_ZONE; zone <= highestFinishedZonePersist; zone += ZONES_PER_BOSS)
         sum.plusEquals(getPrimalHeroSoulRewards(zone));
-    return sum.multiplyN(getPrimalChance() / 100).floor().addN(QUICK_ASCENSION_EXTRA_SOULS);
+    return sum.multiplyN(getPrimalChance() / 100).withoutDust().floor().addN(QUICK_ASCENSION_EXTRA_SOULS);
 }
 
 void UserData::quickAscend() {

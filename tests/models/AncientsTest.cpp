@@ -32,14 +32,25 @@ TEST_F(AncientsTest, FormulasGiveTheirCurves) {
         std::string_view name, params;
         double level, value;
     };
-    for (const auto [name, params, level, value] : {
-             Case{"linear0_25", "", 6, 1.5}, {"linear", "2.5", 4, 10}, {"linearEzPz", "", 7, 3}, {"cubic", "", 3, 27},
-             {"exponential", "2", 115, 0x1p115}, {"diminishingReturns", "80,-0.02", 50, 80 * (1 - std::exp(-1))},
-             {"polynomial1_5", "", 5, 12}, {"orlenthRewards", "", 19.5, 97.5}, {"orlenthRewards", "", 65, 250},
-             {"orlenthRewards", "", 1e20, 1e20}, {"dernAndQuo", "", 9, 225}, {"dernAndQuo", "", 10, 249},
-             {"dernAndQuo", "", 55, 1245}, {"dernAndQuo", "", 99, 2025}, {"dernAndQuo", "", 101, 2055},
-             {"quadraticOrlenth", "", 19, 83}, {"quadraticOrlenth", "", 22, 97}, {"ascendGoldAmount", "", 2.5, 250},
-             {"ascendGoldAmount", "", 14, 8e8}})
+    for (const auto [name, params, level, value] : {Case{"linear0_25", "", 6, 1.5},
+                                                    {"linear", "2.5", 4, 10},
+                                                    {"linearEzPz", "", 7, 3},
+                                                    {"cubic", "", 3, 27},
+                                                    {"exponential", "2", 115, 0x1p115},
+                                                    {"diminishingReturns", "80,-0.02", 50, 80 * (1 - std::exp(-1))},
+                                                    {"polynomial1_5", "", 5, 12},
+                                                    {"orlenthRewards", "", 19.5, 97.5},
+                                                    {"orlenthRewards", "", 65, 250},
+                                                    {"orlenthRewards", "", 1e20, 1e20},
+                                                    {"dernAndQuo", "", 9, 225},
+                                                    {"dernAndQuo", "", 10, 249},
+                                                    {"dernAndQuo", "", 55, 1245},
+                                                    {"dernAndQuo", "", 99, 2025},
+                                                    {"dernAndQuo", "", 101, 2055},
+                                                    {"quadraticOrlenth", "", 19, 83},
+                                                    {"quadraticOrlenth", "", 22, 97},
+                                                    {"ascendGoldAmount", "", 2.5, 250},
+                                                    {"ascendGoldAmount", "", 14, 8e8}})
         EXPECT_TRUE(isAbout(ancientFormula(name, params)(level), value)) << name << " at " << level;
     EXPECT_THROW(ancientFormula("cubicPartialSum")(1), GameError);
 }
@@ -108,8 +119,8 @@ TEST_F(AncientsTest, ThePlayerCanSpendTheVeryLastSoul) {
         for (int earned = 0; earned < souls; earned += 7)
             user().addSouls(std::min(7, souls - earned));
         ASSERT_TRUE(ancients().getAncient(16).levelAncient(souls));
-        ASSERT_EQ(wholeLevel(ancients().getAncient(16).level), 1 + souls);
-        ASSERT_TRUE(user().heroSouls.gteN(0) && user().heroSouls.ltN(1e-6)) << souls;
+        ASSERT_EQ(ancients().getAncient(16).level, BigNumber(1 + souls));
+        ASSERT_EQ(user().heroSouls, BigNumber(0));
     }
 }
 
@@ -145,9 +156,10 @@ TEST_F(AncientsTest, TextsShowTheBonusAndTheNextPrices) {
     const Ancient& ancient = ancients().getAncient(8);
     EXPECT_EQ(ancient.getProcessedEffectDescription(), "+5% bonus");
     EXPECT_EQ(ancient.getNextLevelEffectDescription(), "+10% bonus");
-    EXPECT_EQ(ancient.getUpgradeDescription(), "Cost for lvl 2: 2, bonus becomes +10%\nCost for lvl 3: 3, bonus becomes +15%\n"
-                                               "Cost for lvl 4: 4, bonus becomes +20%\nCost for lvl 5: 5, bonus becomes +25%\n"
-                                               "Maximum Level: None\n");
+    EXPECT_EQ(ancient.getUpgradeDescription(),
+              "Cost for lvl 2: 2, bonus becomes +10%\nCost for lvl 3: 3, bonus becomes +15%\n"
+              "Cost for lvl 4: 4, bonus becomes +20%\nCost for lvl 5: 5, bonus becomes +25%\n"
+              "Maximum Level: None\n");
 }
 
 TEST_F(OutsidersTest, TheyStrengthenAndCheapenAncients) {

@@ -21,9 +21,18 @@ TEST_F(FormulasTest, HeroPricesAreSummedThenRoundedOnce) {
         int heroId, from, to;
         double price;
     };
-    for (const auto [heroId, from, to, price] : {Case{1, 0, 1, 5}, {1, 1, 2, 6}, {1, 0, 2, 11}, {1, 15, 16, 55}, {1, 14, 16, 104},
-                                                 {1, 16, 17, 59}, {2, 0, 1, 50}, {2, 0, 10, 690}, {2, 7, 7, 0}, {3, 0, 1, 1000}})
-        EXPECT_TRUE(isAbout(formulas().heroCostFormula1(hero(heroId), from, to), price)) << heroId << ": " << from << " to " << to;
+    for (const auto [heroId, from, to, price] : {Case{1, 0, 1, 5},
+                                                 {1, 1, 2, 6},
+                                                 {1, 0, 2, 11},
+                                                 {1, 15, 16, 55},
+                                                 {1, 14, 16, 104},
+                                                 {1, 16, 17, 59},
+                                                 {2, 0, 1, 50},
+                                                 {2, 0, 10, 690},
+                                                 {2, 7, 7, 0},
+                                                 {3, 0, 1, 1000}})
+        EXPECT_TRUE(isAbout(formulas().heroCostFormula1(hero(heroId), from, to), price))
+            << heroId << ": " << from << " to " << to;
     EXPECT_TRUE(isAbout(formulas().heroCostUpToLevel(hero(1), 0, 3), 0 + 5 + 11));
 
     setAncient(11, 25);
@@ -52,7 +61,13 @@ TEST_F(FormulasTest, LifeSteepensByBlockWithoutAJump) {
     const double at1000 = at500 * std::pow(1.15, 500);
     const std::pair<int, double> cases[] = {
         {1501, at1000 * std::pow(1.155, 500) * 1.16},  // first, so that three anchors are made at once
-        {1, 10}, {2, 26}, {140, at140}, {141, at140 * 1.145}, {500, at500}, {501, at500 * 1.15}, {1001, at1000 * 1.155}};
+        {1, 10},
+        {2, 26},
+        {140, at140},
+        {141, at140 * 1.145},
+        {500, at500},
+        {501, at500 * 1.15},
+        {1001, at1000 * 1.155}};
     for (const auto& [level, expected] : cases)
         EXPECT_TRUE(isAbout(life(level), expected)) << level;
     EXPECT_TRUE(isAbout(life(2, true), 255));

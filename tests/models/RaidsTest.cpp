@@ -32,8 +32,15 @@ TEST_F(Raids, TheRewardFollowsLevelAndShareUpToThePlayersOwnProgress) {
         std::optional<double> share;
         double souls;
     };
-    for (const Case& c : {Case{1e6, 12, 0, 6}, {1e6, 12, 1, 66}, {1e6, 10, 0.5, 30}, {1e6, 13, {}, 18}, {201, 12, 1, 21},
-                          {300, 12, 1, 30}, {20, 12, 1, 4}, {0, 12, 0, 4}, {0, 3, {}, 3}}) {
+    for (const Case& c : {Case{1e6, 12, 0, 6},
+                          {1e6, 12, 1, 66},
+                          {1e6, 10, 0.5, 30},
+                          {1e6, 13, {}, 18},
+                          {201, 12, 1, 21},
+                          {300, 12, 1, 30},
+                          {20, 12, 1, 4},
+                          {0, 12, 0, 4},
+                          {0, 3, {}, 3}}) {
         user().totalHeroSoulsFromAscensions = c.ascensionSouls;
         EXPECT_TRUE(isAbout(user().getTitanReward(c.level, false, c.share).heroSouls, c.souls)) << c.souls;
     }

@@ -34,7 +34,8 @@ TEST_F(Souls, EachZoneIsRolledOnceEvenAcrossARelaunch) {
 }
 
 TEST_F(Souls, PrimalRewardsGrowWithTheZoneAndAreBanked) {
-    for (const auto& [zone, souls] : std::map<int, double>{{95, 0}, {100, 1}, {105, 1}, {151, 0}, {150, 3}, {200, 7}, {500, 39}, {1000, 108}})
+    for (const auto& [zone, souls] :
+         std::map<int, double>{{95, 0}, {100, 1}, {105, 1}, {151, 0}, {150, 3}, {200, 7}, {500, 39}, {1000, 108}})
         EXPECT_TRUE(isAbout(user().getPrimalHeroSoulRewards(zone), souls)) << zone;
 
     setAncient(3, 20);
@@ -61,7 +62,8 @@ TEST_F(Souls, TranscendentRewardsCompoundAndOnlyTheShownOnesAreCapped) {
 }
 
 TEST_F(Souls, AQuickAscensionPaysAnAverageRunAndResetsNothing) {
-    for (const auto& [zone, souls] : std::map<int, double>{{0, 7}, {114, 7}, {115, 8}, {150, 12}, {200, 25}, {300, 84}}) {
+    for (const auto& [zone, souls] :
+         std::map<int, double>{{0, 7}, {114, 7}, {115, 8}, {150, 12}, {200, 25}, {300, 84}}) {
         user().highestFinishedZonePersist = zone;
         EXPECT_TRUE(isAbout(user().getPurchaseAscensionHeroSouls(), souls)) << zone;
     }
@@ -72,7 +74,8 @@ TEST_F(Souls, AQuickAscensionPaysAnAverageRunAndResetsNothing) {
     EXPECT_EQ(user().numWorldResets, 1);
 
     setAncient(16, 4);
-    EXPECT_THAT(user().getHeroSoulTooltipText(), HasSubstr("Bonus: +844% Damage (+10% each)\n+4% Damage from Card 16\n"));
+    EXPECT_THAT(user().getHeroSoulTooltipText(),
+                HasSubstr("Bonus: +844% Damage (+10% each)\n+4% Damage from Card 16\n"));
 }
 
 TEST_F(Souls, SoulsAndEquipmentShowOnceThePlayerCanMeetThem) {

@@ -124,4 +124,11 @@ BigNumber BigNumber::round() const {
     return subtract(below).gtN(0.5) ? ceil() : below;
 }
 
+BigNumber BigNumber::withoutDust() const {
+    constexpr double DUST = 1e-6;
+    const double value = numberValue();
+    const double whole = std::round(value);
+    return power < 10 && whole != 0 && std::fabs(value - whole) < DUST ? whole : *this;
+}
+
 }  // namespace ostrevan

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] BigNumber ceil() const;
     /// An exact half goes down.
     [[nodiscard]] BigNumber round() const;
+    /// The whole number that only rounding dust keeps the value from, if there is one. For counts that must compare
+    /// equal with a price: 421 + 7 is otherwise a hair less than 428.
+    [[nodiscard]] BigNumber withoutDust() const;
 
     void plusEquals(BigNumber b) { *this = add(b); }
     void minusEquals(BigNumber b) { *this = subtract(b); }

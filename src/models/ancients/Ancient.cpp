@@ -151,7 +151,7 @@ BigNumber Ancient::levelsFromItems() const {
 }
 
 BigNumber Ancient::costOfLevel(BigNumber atLevel) const {
-    return row().cost(atLevel).multiplyN(currentUser().outsiders->ancientCostModifier()).ceil();
+    return row().cost(atLevel).multiplyN(currentUser().outsiders->ancientCostModifier()).withoutDust().ceil();
 }
 
 BigNumber Ancient::getCostUpToLevel(BigNumber targetLevel) const {

@@ -159,7 +159,7 @@ void Ancients::buyLevels(int id, BigNumber levels, BigNumber cost) {
     Ancient& ancient = ancientToLevel(id);
     currentUser().addSouls(cost.negate());
     ancient.spentHeroSouls.plusEquals(cost);
-    ancient.level.plusEquals(levels);
+    ancient.level = ancient.level.add(levels).withoutDust();
 }
 
 void Ancients::upgradeAncient(int id) {

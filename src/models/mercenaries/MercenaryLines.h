@@ -12,7 +12,7 @@ inline constexpr std::string_view PELLOWICK = "Pellowick";
 
 inline constexpr std::array<std::string_view, 13> maleNames = {
     "Bodkin",   "Cuthmere", "Dunstable", "Fennimar",  "Grull",    "Hobnail",  "Jorrick",
-    "Mungrave", "Osk",     PELLOWICK,   "Scrimshaw", "Tolliver", "Wendrick",
+    "Mungrave", "Osk",      PELLOWICK,   "Scrimshaw", "Tolliver", "Wendrick",
 };
 
 inline constexpr std::array<std::string_view, 13> femaleNames = {
