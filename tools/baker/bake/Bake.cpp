@@ -2,6 +2,7 @@
 
 #include "art/ArtJobs.h"
 #include "bake/Jobs.h"
+#include "sound/SoundJobs.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ struct SourceKind {
 
 constexpr std::array sourceKinds{
     SourceKind{"art", artJobs},
+    SourceKind{"sound", soundJobs},
 };
 
 std::string describe(const Path& file) {
