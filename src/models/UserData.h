@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Signal.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -138,6 +139,12 @@ public:
     void trackEvent(const std::string& name);
     void trackEvent(const std::string& name, Json& params);
     void trackAdjustEvent(AttributionEvent event) { adjustEventTracked.emit(event); }
+
+    /// How many keys of `b` are not in `a`.
+    template <class Keyed>
+    static int objectDifference(const Keyed& a, const Keyed& b) {
+        return static_cast<int>(std::ranges::count_if(b, [&](const auto& entry) { return !a.contains(entry.first); }));
+    }
 
     void clickOnAncientsTab() { didClickOnAncientsTab = true; }
     void clickOnTranscendenceTab() { didClickOnTranscendenceTab = true; }

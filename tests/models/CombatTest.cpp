@@ -84,7 +84,9 @@ TEST_F(Combat, CurrenciesKeepTheirTotals) {
     EXPECT_EQ(user().activityCount, 12);
 }
 
-TEST_F(Combat, BossKillPaysThePrimalOnce) {
+TEST_F(Combat, BossKillPaysThePrimalOnceAndReportsTheFirst) {
+    std::vector<AttributionEvent> reported;
+    const auto listener = user().adjustEventTracked.connect([&](AttributionEvent event) { reported.push_back(event); });
     user().highestFinishedZone = 99;
     user().currentZoneHeight = 100;
     user().killMonster(Monster(2, 100));
@@ -93,6 +95,7 @@ TEST_F(Combat, BossKillPaysThePrimalOnce) {
     user().killMonster(Monster(2, 100));
     EXPECT_EQ(user().totalBossKills, 2);
     EXPECT_EQ(user().primalSouls, 1);
+    EXPECT_EQ(reported, std::vector{AttributionEvent::FirstBossKill});
 }
 
 TEST_F(Combat, CompletionIsAnnouncedBeforeTheRecordRises) {

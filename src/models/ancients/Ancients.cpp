@@ -141,10 +141,9 @@ void Ancients::purchaseAncient(int id) {
 
 void Ancients::rerollOffer() {
     numRerolls += 1;
-    const std::vector<int> old = offeredIds();
-    const auto isNew = [&](int id) { return std::ranges::find(old, id) == old.end(); };
+    const auto old = getAncientsToChooseFrom();
     const int wanted = std::min(OFFER_SIZE, static_cast<int>(summonableIds().size()) - OFFER_SIZE);
-    while (std::ranges::count_if(offeredIds(), isNew) < wanted)
+    while (UserData::objectDifference(old, getAncientsToChooseFrom()) < wanted)
         getAncientsRoller().skip(DRAWS_PER_REROLL);
 }
 
