@@ -2,6 +2,7 @@
 
 #include "core/text/Formatters.h"
 #include "framework/assets/Atlases.h"
+#include "gamelib/embed/FontEmbeds.h"
 #include "platform/io/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/motion/Tween.h"
@@ -36,7 +37,7 @@ void GpuEffectsManager::showFloaters(bool on) {
 
 void GpuEffectsManager::showGoldGain(Point position, const BigNumber& amount) {
     if (!goldGainEnabled || !allVisualEffects) return;
-    const TextFieldPtr floater = makeFloater("gold", 31, "+" + shortenNumber(amount), position);
+    const TextFieldPtr floater = makeFloater(FontEmbeds::GOLD_FONT, 31, "+" + shortenNumber(amount), position);
     floater->setPivot(150, 20);
 
     tween(floater, 0.22, {.scale = fromTo(1.9, 1), .ease = Ease::CubicOut});
@@ -47,7 +48,7 @@ void GpuEffectsManager::showGoldGain(Point position, const BigNumber& amount) {
 
 void GpuEffectsManager::showClickDamage(Point position, const BigNumber& amount, bool critical) {
     if (!damageEnabled || !allVisualEffects) return;
-    const TextFieldPtr floater = makeFloater("damage", 35, shortenNumber(amount), position);
+    const TextFieldPtr floater = makeFloater(FontEmbeds::DAMAGE_FONT, 35, shortenNumber(amount), position);
     floater->setPivot(150, 25);
     floater->setSkewX(0.15);
     if (critical) {

@@ -8,14 +8,13 @@
 namespace ostrevan {
 namespace {
 
-void addSheetsOf(const Zone& zone, std::vector<SheetPtr>& sheets) {
-    if (const TexturePtr background = ImageEmbeds::getBackground(zone.background()))
-        sheets.push_back(background->sheet());
+Zone zoneAt(int level) {
+    return Zone(ZoneManager::getZoneIdForLevel(level), level);
+}
 
-    std::vector<int> monsterIds = zone.row().monsters;
-    monsterIds.insert(monsterIds.end(), {zone.subBossId(), zone.bossId(), Monster::TREASURE_CHEST_ID});
-    for (const int id : monsterIds)
-        if (SheetPtr sheet = MonsterEmbeds::getSheet(Monster(id))) sheets.push_back(std::move(sheet));
+std::vector<int> likelyMonstersOf(const Zone& zone) {
+    if (!zone.isBossZone()) return zone.row().monsters;
+    return {zone.isSubBossZone() && zone.subBossId() > 0 ? zone.subBossId() : zone.bossId()};
 }
 
 }  // namespace
@@ -24,17 +23,16 @@ void ZonePreloader::prepareAround(const Zone& zone) {
     // The arena is a short visit, and the zone to return to is prepared already.
     if (zone.isTitanZone) return;
 
-    std::vector<int> zoneIds{zone.id};
-    for (const int neighbour : {zone.height + 1, std::max(zone.height - 1, 1)})
-        if (const int id = ZoneManager::getZoneIdForLevel(neighbour); id != zone.id) zoneIds.push_back(id);
-    if (zoneIds == _zoneIds) return;
-
     std::vector<SheetPtr> sheets;
-    for (const int id : zoneIds)
-        addSheetsOf(Zone(id), sheets);
-    for (const SheetPtr& sheet : sheets)
-        sheet->preload();
-    _zoneIds = std::move(zoneIds);
+    const auto prepare = [&sheets](const SheetPtr& sheet) {
+        if (sheet) sheets.emplace_back(sheet)->preload();
+    };
+    for (const int level : {zone.level, zone.level + 1, std::max(zone.level - 1, 1)})
+        if (const TexturePtr background = ImageEmbeds::getBackground(zoneAt(level).background()))
+            prepare(background->sheet());
+    for (const int level : {zone.level, zone.level + 1})
+        for (const int id : likelyMonstersOf(zoneAt(level)))
+            prepare(MonsterEmbeds::getSheet(Monster(id)));
     _sheets = std::move(sheets);
 }
 

@@ -12,11 +12,10 @@ class Zone;
 /// new monster or background appears.
 class ZonePreloader {
 public:
-    /// Holds the background and the monsters of this zone and of its two neighbours, and lets the others go.
+    /// Holds the monsters of this zone and the next, and the backgrounds of both its neighbours too; lets the rest go.
     void prepareAround(const Zone& zone);
 
 private:
-    std::vector<int> _zoneIds;
     std::vector<SheetPtr> _sheets;
 };
 
