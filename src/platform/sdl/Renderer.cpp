@@ -153,7 +153,7 @@ void Renderer::uploadSheets(const DrawList& list) {
             SDL_Texture* texture = createTexture(*sheet);  // may upload other sheets first
             _uploads[sheet] = {batch.sheet, texture};
         } else if (changed && found->second.texture) {
-            copyPixels(found->second.texture, sheet->_stencil, *changed);
+            copyPixels(found->second.texture, sheet->_stencil.cropped(*changed), *changed);
         }
     }
 }
@@ -169,7 +169,7 @@ Bitmap Renderer::pixelsOf(Sheet& sheet) {
 }
 
 SDL_Texture* Renderer::createTexture(Sheet& sheet) {
-    const Bitmap bitmap = pixelsOf(sheet);
+    Bitmap bitmap = pixelsOf(sheet);
     sheet._isUploaded = true;
     SDL_Texture* texture = SDL_CreateTexture(_renderer, FORMAT, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) {
@@ -177,22 +177,16 @@ SDL_Texture* Renderer::createTexture(Sheet& sheet) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, _premultiplies ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    copyPixels(texture, bitmap, {0, 0, bitmap.width, bitmap.height});
+    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    copyPixels(texture, std::move(bitmap), whole);
     if (_hasMipmaps && !sheet._isStencil) addMipmaps(texture);
     return texture;
 }
 
-void Renderer::copyPixels(SDL_Texture* texture, const Bitmap& bitmap, PixelRect area) const {
+void Renderer::copyPixels(SDL_Texture* texture, Bitmap bitmap, PixelRect area) const {
+    if (_premultiplies) bitmap.premultiply();
     const SDL_Rect rect = toSdl(area);
-    const std::uint32_t* first = bitmap.pixels.data() + area.y * bitmap.width + area.x;
-    if (!_premultiplies) {
-        SDL_UpdateTexture(texture, &rect, first, bitmap.pitch());
-        return;
-    }
-    Bitmap part(area.width, area.height);
-    SDL_PremultiplyAlpha(area.width, area.height, FORMAT, first, bitmap.pitch(), FORMAT, part.pixels.data(),
-                         part.pitch());
-    SDL_UpdateTexture(texture, &rect, part.pixels.data(), part.pitch());
+    SDL_UpdateTexture(texture, &rect, bitmap.pixels.data(), bitmap.pitch());
 }
 
 void Renderer::drawBatches(const DrawList& list, PixelRect viewport) {

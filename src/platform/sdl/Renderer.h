@@ -28,6 +28,8 @@ public:
     void present(const DrawList& list, PixelRect viewport, std::uint32_t ground);
     /// Draws a list into a picture of its own size.
     Bitmap capture(const DrawList& list, Color ground = {0, 0, 0, 0});
+    /// Puts the sheets that a list needs on the card. Drawing does this by itself.
+    void uploadSheets(const DrawList& list);
     /// For when the device has lost its textures; they are made again as they are needed.
     void forgetSheets();
 
@@ -41,10 +43,9 @@ private:
     };
 
     void probe();
-    void uploadSheets(const DrawList& list);
     SDL_Texture* createTexture(Sheet& sheet);
     Bitmap pixelsOf(Sheet& sheet);
-    void copyPixels(SDL_Texture* texture, const Bitmap& bitmap, PixelRect area) const;
+    void copyPixels(SDL_Texture* texture, Bitmap bitmap, PixelRect area) const;
     void drawBatches(const DrawList& list, PixelRect viewport);
     void drawBatch(const DrawList::Batch& batch, const Matrix& toPixels);
 

@@ -37,6 +37,23 @@ void Bitmap::savePng(const std::string& path) const {
         throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
 }
 
+void Bitmap::premultiply() {
+    // Nearly all of a sheet is opaque or clear, and a frame is waiting for it.
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0xFF || pixel == 0) continue;
+        const auto scaled = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 0x7F) / 0xFF << shift; };
+        pixel = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+    }
+}
+
+Bitmap Bitmap::cropped(PixelRect area) const {
+    Bitmap part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(pixels.begin() + (area.y + y) * width + area.x, area.width, part.pixels.begin() + y * area.width);
+    return part;
+}
+
 void Bitmap::unpremultiply() {
     for (std::uint32_t& pixel : pixels) {
         if (pixel == 0 || pixel >> 24 == 0xFF) continue;

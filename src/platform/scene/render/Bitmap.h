@@ -36,8 +36,12 @@ struct Bitmap {
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 
+    /// Multiplies the alpha in, as the graphics card wants it.
+    void premultiply();
     /// Divides the alpha out of pixels that were composed with it multiplied in, as Cairo's are.
     void unpremultiply();
+    /// A copy of an area that lies inside the picture.
+    Bitmap cropped(PixelRect area) const;
     /// Half as wide and high, each pixel the mean of four.
     Bitmap halved() const;
 };
