@@ -51,6 +51,27 @@ TEST_F(Rendering, ColourEffectsKeepToThePicturesShape) {
     }
 }
 
+TEST_F(Rendering, ALargeSlantedPictureShowsItsOwnPartOfAWideSheet) {
+    stage().setSize(500, 500);
+    const SheetPtr sheet = Sheet::painted(4000, 4, ART_SCALE, [] {
+        Bitmap bitmap(4000, 4, OPAQUE | RED);
+        std::fill_n(&bitmap.at(3900, 1), 100, OPAQUE | GREEN);
+        return bitmap;
+    });
+    const auto image = gpuRoot().add<Image>(std::make_shared<Texture>(sheet, PixelRect{3900, 1, 100, 1}));
+    image->setSize(450, 450);
+    image->setSkewX(0.05);
+    EXPECT_THAT(screenshot().at(200, 200), Shows(GREEN));
+}
+
+TEST(Bitmap, MultipliesTheAlphaIntoAnArea) {
+    Bitmap sheet(4, 2);
+    sheet.pixels = {0, 0, 0, 0, 0, 0xFF123456, 0x80FF4000, 0x00FFFFFF};
+    Bitmap part = sheet.cropped({1, 1, 3, 1});
+    part.premultiply();
+    EXPECT_THAT(part.pixels, testing::ElementsAre(0xFF123456, 0x80802000, 0));
+}
+
 TEST_F(Rendering, ANineSliceKeepsItsBorders) {
     const auto panel = gpuRoot().add<Image>(framed());
     panel->setSlice({5, 5, 5, 5});

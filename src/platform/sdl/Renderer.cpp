@@ -65,6 +65,37 @@ void addMipmaps(SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
+DrawList::Vertex between(DrawList::Vertex from, const DrawList::Vertex& to, float share) {
+    for (const auto part : {&DrawList::Vertex::x, &DrawList::Vertex::y, &DrawList::Vertex::u, &DrawList::Vertex::v})
+        from.*part = std::lerp(from.*part, to.*part, share);
+    return from;
+}
+
+/// The software renderer copies upright quads, but fills slanted ones with whole-number sums that overflow on a
+/// large one far into its sheet. So those are cut into cells.
+std::vector<DrawList::Vertex> withSmallSlantedQuads(const std::vector<DrawList::Vertex>& vertices) {
+    constexpr float CELL_PIXELS = 192;
+    std::vector<DrawList::Vertex> result;
+    for (auto quad = vertices.begin(); quad != vertices.end(); quad += 4) {
+        const bool isUpright = quad[0].y == quad[1].y && quad[0].x == quad[2].x;
+        const float diagonal = std::hypot(quad[3].x - quad[0].x, quad[3].y - quad[0].y);
+        const float cells = std::min(std::ceil(diagonal / CELL_PIXELS), 32.0F);
+        if (isUpright || !(cells > 1)) {
+            result.insert(result.end(), quad, quad + 4);
+            continue;
+        }
+        const auto corner = [&](float column, float row) {
+            return between(between(quad[0], quad[1], column / cells), between(quad[2], quad[3], column / cells),
+                           row / cells);
+        };
+        for (float row = 0; row < cells; ++row)
+            for (float column = 0; column < cells; ++column)
+                result.insert(result.end(), {corner(column, row), corner(column + 1, row), corner(column, row + 1),
+                                             corner(column + 1, row + 1)});
+    }
+    return result;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -217,6 +248,7 @@ void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& toPixels) {
             for (std::uint8_t* channel : {&vertex.r, &vertex.g, &vertex.b})
                 *channel = static_cast<std::uint8_t>(*channel * vertex.a / 0xFF);
     }
+    if (texture && !_premultiplies) _vertices = withSmallSlantedQuads(_vertices);
     const int vertexCount = static_cast<int>(_vertices.size());
     for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < vertexCount; first += 4)
         _indices.insert(_indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
