@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/runtime/Signal.h"
+
 #include <functional>
 #include <string>
 
 namespace ostrevan {
+
+struct AdOffer;
 
 /// The dialogs that the managers below the screens can open. Texts come translated and may hold font markup.
 ///
@@ -24,6 +28,12 @@ public:
                                   const std::string& font = {}) = 0;
     /// Closes every classic popup without its callbacks.
     virtual void clear() = 0;
+
+    /// With these two a message that must not be dropped can wait its turn.
+    virtual bool isMessageOpen() const = 0;
+    Signal<> messageClosed;
+
+    virtual void showAdsPrompt(AdOffer offer) = 0;
 
     // Hints, each until the player switches it off. The first two come at most every two minutes, and never over
     // another popup.

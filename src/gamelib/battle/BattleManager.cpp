@@ -4,6 +4,8 @@
 #include "core/time/EnterFrameSignaller.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/battle/HiddenObjectManager.h"
+#include "gamelib/rewards/GameServicesAchievements.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/world/BoneFactory.h"
 #include "gamelib/world/GpuEffectsManager.h"
@@ -159,6 +161,7 @@ void BattleManager::fightNewMonster() {
     }
     _curMonster->creationTime = mainTime();
     _view->setCurrentMonster(*_curMonster);
+    if (_adsManager && _curMonster->isBoss) _adsManager->preloadEventAds();
 }
 
 void BattleManager::removeMonster(Monster& monster) {
@@ -201,6 +204,7 @@ void BattleManager::onUserReset() {
 
 void BattleManager::onSaveTimer() {
     SaveManager::save();
+    if (_gameServicesAchievements) _gameServicesAchievements->checkAndSubmit();
 }
 
 void BattleManager::onUserGotAchievement(const Achievement& achievement) {

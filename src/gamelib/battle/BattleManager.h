@@ -14,9 +14,12 @@ namespace ostrevan {
 
 class Achievement;
 class Dialogs;
+class Game;
+class GameServicesAchievements;
 class GpuEffectsManager;
 class HiddenObjectManager;
 class ItemDropManager;
+class SkarvinAdsManager;
 class UserData;
 
 /// The running fight: the monster, the world that it stands in, the battle's clock and the managers around it.
@@ -40,6 +43,8 @@ public:
 
     void setGpuRoot(SpritePtr root) { _gpuRoot = std::move(root); }
     void init(UserData& userData);
+    /// Follows `init`: starts the ads, the rate prompt and the reports to outside services. A battle runs without.
+    void initServices(Game& game);
     /// Builds the world and the HUD. Both arguments must last for as long as the battle is stepped.
     void setupBattle(BattleView& view, Dialogs& dialogs);
     bool isSetUp() const { return _gpuEffects != nullptr; }
@@ -93,6 +98,9 @@ public:
     UserData& userData() const { return *_userData; }
     ItemDropManager& itemDropManager() const { return *_itemDropManager; }
     HiddenObjectManager& hiddenObjectManager() const { return *_hiddenObjectManager; }
+
+    // From `initServices` on
+    SkarvinAdsManager& adsManager() const { return *_adsManager; }
 
     // From `setupBattle` on
     BattleView& view() const { return *_view; }
@@ -157,6 +165,8 @@ private:
     std::unique_ptr<ItemDropManager> _itemDropManager;
     std::unique_ptr<HiddenObjectManager> _hiddenObjectManager;
     std::unique_ptr<GpuEffectsManager> _gpuEffects;
+    std::unique_ptr<GameServicesAchievements> _gameServicesAchievements;
+    std::unique_ptr<SkarvinAdsManager> _adsManager;
     ClickCounter _clickCounter;
     ZonePreloader _preloader;
 

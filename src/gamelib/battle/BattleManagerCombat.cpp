@@ -3,6 +3,7 @@
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinRater.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/world/Avatar.h"
 #include "gamelib/world/GpuEffectsManager.h"
@@ -16,6 +17,7 @@ namespace ostrevan {
 namespace {
 
 constexpr int MAX_TAPS_PER_SECOND = 40;
+constexpr int FIRST_RATE_PROMPT_ZONE = 41;
 constexpr double RESPAWN_SECONDS = 0.5;
 constexpr int LEVEL_100_HINT_ZONE = 100;
 
@@ -97,6 +99,8 @@ void BattleManager::onMonsterKill(Monster& monster) {
 
     showKillNotices(monster, *zone);
     dropBonusItem(*zone);
+    if (monster.isBoss && zone->height >= FIRST_RATE_PROMPT_ZONE)
+        SkarvinRater::instance().triggerDelayedPromptEvent(1.5);
     _userData->killMonster(monster, false);
     advanceZone(*zone);
     if (needsHeroesAlert(*_userData)) _view->showHeroesAlert();

@@ -2,6 +2,7 @@
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/world/ItemDropManager.h"
 #include "models/UserData.h"
@@ -63,6 +64,7 @@ void BattleManager::onZoneFailed(const Zone& zone) {
         _dialogs->showAscensionHint();
     else
         _dialogs->showBossFailHint();
+    if (_adsManager) _adsManager->signalEventAds();
 
     if (_userData->progressMode) {
         _userData->progressMode = false;

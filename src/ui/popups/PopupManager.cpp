@@ -10,6 +10,12 @@
 
 namespace ostrevan {
 
+namespace {
+
+constexpr const char* MESSAGE_UID = "message";
+
+}  // namespace
+
 PopupManager::PopupManager(SkarvinUIManager& uiManager)
     : _uiManager(uiManager), _currentPopups([this](Popup& popup) {
           logDebug("PopupManager: onPopupCloseRequest {}", popup.uid);
@@ -36,7 +42,9 @@ void PopupManager::open(std::string uid, const PopupPtr& popup, Panel panel) {
 }
 
 void PopupManager::remove(Popup& popup) {
-    if (_currentPopups.remove(popup) && !hasPopups()) lastPopupClosed.emit();
+    if (!_currentPopups.remove(popup)) return;
+    if (!hasPopups()) lastPopupClosed.emit();
+    if (popup.uid == MESSAGE_UID) messageClosed.emit();
 }
 
 void PopupManager::clear() {
@@ -49,7 +57,11 @@ void PopupManager::setVisibleByUid(std::string_view uid, bool visible) {
 
 void PopupManager::showMessage(const std::string& message, Callback onOkay, const std::string& okayLabel,
                                bool unCloseable) {
-    open("message", std::make_shared<MessagePopup>(message, std::move(onOkay), okayLabel, unCloseable));
+    open(MESSAGE_UID, std::make_shared<MessagePopup>(message, std::move(onOkay), okayLabel, unCloseable));
+}
+
+bool PopupManager::isMessageOpen() const {
+    return getPopup(MESSAGE_UID) != nullptr;
 }
 
 void PopupManager::showConfirmation(const std::string& message, Callback onYes, Callback onNo,

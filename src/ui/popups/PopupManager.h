@@ -53,6 +53,17 @@ public:
     void showTripleOption(const std::string& message, Callback onYes = {}, const std::string& extraText = {},
                           Callback extraFunction = {}, Callback onNo = {}, const std::string& font = {});
     void showWelcomeScreen(const std::string& message);
+    bool isMessageOpen() const override;
+
+    // Rewards and notifications (PopupManagerRewards.cpp)
+
+    void showAdsPrompt(AdOffer offer) override;
+    void showFakeAds(int reward, Callback onClaim);
+    void showBuyRubies();
+    /// For a price that the player cannot pay.
+    void showQuickBuy(double /*cost*/) { showBuyRubies(); }
+    void showRedeemScreen();
+    void showNotificationTogglePopup();
 
     // Hints and help (PopupManagerHints.cpp)
 

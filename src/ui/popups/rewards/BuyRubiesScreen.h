@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+namespace ostrevan {
+
+class SkarvinUIManager;
+
+/// Opens when the player lacks premium currency: shows the balance of that moment, and offers a video for more.
+class BuyRubiesScreen : public Popup {
+public:
+    explicit BuyRubiesScreen(SkarvinUIManager& uiManager);
+
+private:
+    void setup() override;
+
+    SkarvinUIManager& _uiManager;
+};
+
+}  // namespace ostrevan
