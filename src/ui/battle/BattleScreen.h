@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gamelib/battle/BattleView.h"
+
+#include <memory>
+
+namespace ostrevan {
+
+class BattleUI;
+class GpuUI;
+class SkarvinUIManager;
+
+/// The two layers of the battle screen, the overlay and the HUD, as the one view that the battle talks to.
+class BattleScreen : public BattleView {
+public:
+    explicit BattleScreen(SkarvinUIManager& uiManager);
+    ~BattleScreen() override;
+
+    BattleUI& battleUI() const { return *_battleUI; }
+    /// Null until `setupHud`.
+    GpuUI* gpuUI() const { return _gpuUI.get(); }
+
+    void setupHud() override;
+    SpritePtr hudDisplay() const override;
+    SpritePtr effectsLayer() const override;
+    void update(double seconds) override;
+    void onUserReset() override;
+    void slideUp() override;
+    void slideDown() override;
+
+    void setCurrentMonster(Monster& monster) override;
+    Point curTouchPoint() const override;
+    void selectZone(const Zone& zone) override;
+
+    void showMessage(const BattleMessage& message) override;
+    void updateProgressModeToggle() override;
+    void showHeroesAlert() override;
+    void hideTitanUI() override;
+
+    void showCurrencyGain(const CurrencyGain& gain) override;
+    void removeZoneAlert() override;
+    void checkAchievements() override;
+    void checkItemAlert() override;
+    void checkClansVisible() override;
+    bool isAchievementsShowing() const override;
+
+private:
+    SkarvinUIManager& _uiManager;
+    std::unique_ptr<BattleUI> _battleUI;
+    std::unique_ptr<GpuUI> _gpuUI;  // last: its popups refer to the overlay
+};
+
+}  // namespace ostrevan

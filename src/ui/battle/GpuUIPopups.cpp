@@ -1,0 +1,59 @@
+#include "framework/gpu/GpuUIFunctionalityProvider.h"
+#include "gamelib/battle/BattleManager.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleUI.h"
+#include "ui/battle/GpuUI.h"
+
+namespace ostrevan {
+
+void GpuUI::bindButtons() {}
+
+void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {
+    removePopupByUid(popup->uid);
+    _currentPopups.add(popup);
+    _popupHolder->addChild(popup->display());
+
+    _uiManager.battleManager().worldRoot()->setVisible(false);
+    _uiManager.battleUI().hideClassicUI();
+    if (hud == Hud::Hidden) _uiHolder->setVisible(false);
+    hidePanel();
+}
+
+void GpuUI::open(std::string uid, const GpuPopupPtr& popup, Hud hud) {
+    popup->uid = std::move(uid);
+    addPopup(popup, hud);
+}
+
+void GpuUI::removePopup(GpuPopup& popup) {
+    if (!_currentPopups.remove(popup) || !_currentPopups.empty()) return;
+
+    _uiManager.battleUI().showClassicUI();
+    _uiManager.battleManager().worldRoot()->setVisible(true);
+    _uiHolder->setVisible(true);
+    showPanel();
+}
+
+void GpuUI::removePopupByUid(std::string_view uid) {
+    if (GpuPopup* popup = getPopup(uid)) removePopup(*popup);
+}
+
+void GpuUI::clearPopups() {
+    _currentPopups.forEach([this](GpuPopup& popup) { removePopup(popup); });
+}
+
+void GpuUI::showPanel() {
+    // A dialog that closes over a GPU popup must not bring the panel back under it.
+    _panelHolder->setVisible(_currentPopups.empty());
+}
+
+void GpuUI::onClassicPopupOpened(bool hidesPanel) {
+    setTouchable(false);
+    if (hidesPanel) hidePanel();
+}
+
+void GpuUI::onLastClassicPopupClosed() {
+    setTouchable(true);
+    showPanel();
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,117 @@
+#include "ui/battle/TransientEffects.h"
+
+#include "core/text/Formatters.h"
+#include "core/text/Translate.h"
+#include "framework/ui/ScreenMetrics.h"
+#include "framework/ui/TextManager.h"
+#include "gamelib/world/SkarvinBitmapManager.h"
+#include "models/UserData.h"
+#include "platform/scene/layout/Layout.h"
+#include "platform/scene/motion/Tween.h"
+
+#include <array>
+#include <numbers>
+
+namespace ostrevan {
+namespace {
+
+constexpr double SLIDE_DISTANCE = 80;
+constexpr double SLIDE_SECONDS = 0.25;
+constexpr double FADE_SECONDS = 0.4;
+constexpr double EDGE_MARGIN = 10;
+
+constexpr double FLOAT_SECONDS = 0.6;
+constexpr double MAX_HIT_TILT = 15 * std::numbers::pi / 180;
+
+/// For a player who attacks with a modifier key held down.
+constexpr std::array TAUNTS{N_("That tickles!"),     N_("Is that all?"), N_("Let go of that key!"), N_("Yawn..."),
+                            N_("Try the other hand"), N_("Was that a breeze?"), N_("No shortcuts!")};
+
+/// Moves the text inside its clip, so that a message for a place near the screen's side is not cut off.
+void keepOnScreen(TextField& field, const BattleMessage& message) {
+    const double reach = std::min(field.textWidth() * message.scale / 2 + EDGE_MARGIN, SCREEN_WIDTH / 2);
+    const double middle = std::clamp(message.position.x, reach, SCREEN_WIDTH - reach);
+    field.setX(field.x() + (middle - message.position.x) / message.scale);
+}
+
+ClipPtr makeFloater(std::string_view layout, std::string_view text, Point position, double scale) {
+    ClipPtr floater = Layout::create(layout);
+    TextManager::setText(floater->child<TextField>("message"), text);
+    floater->setPosition(position);
+    floater->setScale(scale);
+    return floater;
+}
+
+}  // namespace
+
+TransientEffects::TransientEffects(SpritePtr canvas, Juggler& juggler) : _canvas(std::move(canvas)), _juggler(juggler) {
+    _canvas->setTouchable(false);
+}
+
+void TransientEffects::showGeneralMessage(const BattleMessage& message) {
+    removeByName(message.name);
+
+    const Point start = message.position - Point{SLIDE_DISTANCE, 0};
+    const ClipPtr clip = makeFloater("GeneralMessage", message.text, start, message.scale);
+    clip->setName(message.name);
+    const auto field = clip->child<TextField>("message");
+    field->setTextColor(message.color);
+    keepOnScreen(*field, message);
+
+    tween(clip, SLIDE_SECONDS, {.x = message.position.x, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
+    tween(clip, FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = message.seconds});
+    addEffect(clip, message.seconds + FADE_SECONDS);
+}
+
+void TransientEffects::addEffect(const NodePtr& effect, double seconds) {
+    _canvas->addChild(effect);
+    effect->keep(_juggler.delayCall([&node = *effect] { node.dispose(); }, seconds));
+}
+
+void TransientEffects::removeEffect(const NodePtr& effect) {
+    _canvas->removeChild(effect, true);
+}
+
+void TransientEffects::removeByName(std::string_view name) {
+    if (name.empty()) return;
+    if (const NodePtr effect = _canvas->childByName(name)) removeEffect(effect);
+}
+
+void TransientEffects::clear() {
+    _canvas->removeChildren(true);
+}
+
+void TransientEffects::showGoldGain(Point position, const BigNumber& amount) {
+    const ClipPtr floater = makeFloater("GoldFloater", "+" + shortenNumber(amount) + " " + _("Drell"), position, 1.9);
+    tween(floater, FLOAT_SECONDS, {.y = position.y - plainRandom().integer(80, 100)});
+    addEffect(floater, 1.2);
+}
+
+void TransientEffects::showClickDamage(Point position, const BigNumber& amount, bool critical, const UserData& user) {
+    const bool isTaunted = user.quickLevelUpEnabled() && user.getSkillBonus(SkillBonus::FreeClicks) <= 0;
+    const std::string text = isTaunted ? _(plainRandom().pick(TAUNTS)) : shortenNumber(amount);
+    const ClipPtr floater = makeFloater("DamageFloater", text, position, critical ? 2.3 : 1);
+
+    const double endX = position.x + plainRandom().integer(120, 180);
+    const double endY = position.y + plainRandom().integer(-10, 10);
+    tween(floater, FLOAT_SECONDS, {.x = through(position.x + 80, endX), .y = through(position.y - 125, endY)});
+    tween(floater, 0.3, {.alpha = 0, .delay = 0.5});
+    addEffect(floater, 0.8);
+}
+
+void TransientEffects::addHitEffect(Point position) {
+    const BitmapAnimationPtr hit = SkarvinBitmapManager::instance().getRandomHit();
+    if (!hit) return;
+    hit->setPosition(position);
+    hit->setRotation(plainRandom().real(-MAX_HIT_TILT, MAX_HIT_TILT));
+    addEffect(hit, hit->totalFrames() / Clip::DEFAULT_FPS);
+}
+
+void TransientEffects::addLevelUpEffect(const Node& target, Point offset) {
+    const BitmapAnimationPtr burst = SkarvinBitmapManager::instance().getLevelUp();
+    if (!burst) return;
+    burst->setPosition(target.localToGlobal() + offset);
+    addEffect(burst, (burst->totalFrames() - 1) / Clip::DEFAULT_FPS);
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,87 @@
+#include "ui/panels/ListPanel.h"
+
+#include "framework/assets/Atlases.h"
+#include "gamelib/battle/BattleManager.h"
+#include "platform/scene/motion/Tween.h"
+#include "ui/battle/BattleGeometry.h"
+#include "ui/widgets/ListRow.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr double SLIDE_SECONDS = 0.25;
+constexpr Point GROUND_POSITION{0, -20};
+constexpr Rect WELL{10, 0, 620, 600};
+constexpr Point TOGGLE_CENTRE{50, -42};
+
+// Above the screen's bottom edge: where the list is cut off, under the tab bar, and where its end comes to rest.
+constexpr double CLIP_MARGIN = 25;
+constexpr double REST_MARGIN = 125;
+
+}  // namespace
+
+void ListPanel::setup() {
+    _display = std::make_shared<Sprite>();
+    _display->setY(screenHeight());
+    _display->addChild(atlasImage("panel_bg", GROUND_POSITION))->setTouchable(false);
+    const ImagePtr well = _display->addChild(atlasImage("scroll_bg", {WELL.x, _options.headerHeight}));
+    well->setSize(WELL.width, WELL.height);
+    well->setTouchable(false);
+
+    const double height = screenHeight() - BattleGeometry::panelTop();
+    const Rect window{0, _options.headerHeight + 1, SCREEN_WIDTH, height - CLIP_MARGIN};
+    _list = &addWidget<ScrollList>(*_display, window, height - REST_MARGIN);
+
+    buildContent();
+    createCloseButton();
+}
+
+void ListPanel::activate() {
+    init();
+    repeatWhileOpen(_options.refreshSeconds, [this] { update(); });
+    battleManager().slideWorldUp();
+    tween(_display, SLIDE_SECONDS,
+          {.y = fromTo(screenHeight(), std::trunc(BattleGeometry::panelTop())), .ease = Ease::CubicOut});
+    onOpened();
+}
+
+void ListPanel::deactivate() {
+    _whileOpen.clear();
+    battleManager().slideWorldDown();
+    onClosed();
+    if (_options.lifetime == Lifetime::PerVisit) dispose();
+}
+
+void ListPanel::dispose() {
+    if (!_display) return;
+    _connections.clear();
+    disposeContent();
+    for (const auto& widget : std::exchange(_widgets, {})) {
+        widget->dispose();
+        Runtime::current().deferDestruction(widget);
+    }
+    std::exchange(_display, nullptr)->dispose();
+}
+
+void ListPanel::update() {
+    if (_display && _display->parent() && _display->parent()->visible()) refresh();
+}
+
+ToggleQuantityButton& ListPanel::addQuantityToggle(std::function<void()> onChange) {
+    auto& toggle = addWidget<ToggleQuantityButton>(*_display);
+    toggle.display()->setPosition(TOGGLE_CENTRE);
+    _connections += toggle.toggleSignal.connect(std::move(onChange));
+    return toggle;
+}
+
+void ListPanel::placeListButton(LabelledButton& button, double y, std::function<void()> onTap) {
+    button.display()->setPosition(SCREEN_WIDTH / 2, y);
+    GpuUIFunctionalityProvider::provideBasicButton(button.display(), aboveTabBar(std::move(onTap)),
+                                                   GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+}
+
+void ListPanel::repeatWhileOpen(double seconds, std::function<void()> action) {
+    _whileOpen += battleManager().juggler().repeatCall(std::move(action), seconds);
+}
+
+}  // namespace ostrevan

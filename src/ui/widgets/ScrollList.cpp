@@ -1,0 +1,34 @@
+#include "ui/widgets/ScrollList.h"
+
+#include "platform/scene/Shape.h"
+#include "platform/scene/motion/Tween.h"
+
+namespace ostrevan {
+
+ScrollList::ScrollList(const Rect& window, double boundHeight) {
+    _display->setName("list");
+    _display->setClipRect(window);
+
+    const ShapePtr gaps = _display->addChild(Shape::rectangle(window.width, window.height));
+    gaps->setPosition(window.x, window.y);
+    gaps->setAlpha(0);
+
+    _holder = _display->add<Sprite>();
+    _holder->setName("rows");
+    _scroller.importProp(
+        {.boundWidth = window.width, .boundHeight = boundHeight, .orientation = Scroller::Orientation::Vertical});
+    _scroller.setContent(_holder);
+    _scroller.setGpuTouch(_display);
+}
+
+void ScrollList::scrollTo(double distance) {
+    killTweensOf(_holder);
+    _holder->setY(-distance);
+}
+
+void ScrollList::dispose() {
+    _scroller.dispose();
+    GpuUIObject::dispose();
+}
+
+}  // namespace ostrevan

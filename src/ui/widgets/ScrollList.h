@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/gpu/GpuUIObject.h"
+#include "framework/scroll/Scroller.h"
+
+namespace ostrevan {
+
+/// A window on a taller `holder`, which a finger drags and flings up and down from anywhere in the window.
+class ScrollList : public GpuUIObject {
+public:
+    /// Only `window` shows; the holder's origin rests at the display's. At the end of the list the bottom of the
+    /// holder's content (hidden children count) lies `boundHeight` below its top's resting place.
+    ScrollList(const Rect& window, double boundHeight);
+
+    const SpritePtr& holder() const { return _holder; }
+    Scroller& scroller() { return _scroller; }
+
+    /// Stops any glide, and moves the holder up by that much from its resting place.
+    void scrollTo(double distance);
+
+    void dispose() override;
+
+private:
+    SpritePtr _holder;
+    Scroller _scroller;
+};
+
+}  // namespace ostrevan
