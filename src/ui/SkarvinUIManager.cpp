@@ -6,6 +6,8 @@
 #include "platform/scene/motion/Tween.h"
 #include "ui/MainMenu.h"
 #include "ui/TooltipManager.h"
+#include "ui/battle/BattleScreen.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ostrevan {
@@ -27,9 +29,28 @@ SkarvinUIManager::SkarvinUIManager(Game& game) : _game(game) {}
 
 SkarvinUIManager::~SkarvinUIManager() = default;
 
+BattleUI& SkarvinUIManager::battleUI() const {
+    return _battleScreen->battleUI();
+}
+
+BattleView& SkarvinUIManager::battleView() const {
+    return *_battleScreen;
+}
+
+GpuUI& SkarvinUIManager::gpuUI() const {
+    return *_battleScreen->gpuUI();
+}
+
+bool SkarvinUIManager::hasGpuUI() const {
+    return _battleScreen && _battleScreen->gpuUI();
+}
+
 void SkarvinUIManager::setup() {
     _mainMenu = std::make_unique<MainMenu>();
     addScreen(MAIN_MENU, *_mainMenu);
+
+    _battleScreen = std::make_unique<BattleScreen>(*this);
+    addOverlay(OVERLAY_BATTLE_UI, battleUI());
 
     _popupManager = std::make_unique<PopupManager>(*this);
     addOverlay(OVERLAY_POPUP, *_popupManager);

@@ -7,6 +7,10 @@
 
 namespace ostrevan {
 
+class BattleScreen;
+class BattleUI;
+class BattleView;
+class GpuUI;
 class MainMenu;
 class PopupManager;
 
@@ -30,6 +34,12 @@ public:
     Juggler& juggler() const { return _game.juggler(); }
     /// From `setup` on.
     PopupManager& popupManager() const { return *_popupManager; }
+    BattleUI& battleUI() const;
+    BattleView& battleView() const;
+
+    /// From the battle's `setupBattle` on.
+    GpuUI& gpuUI() const;
+    bool hasGpuUI() const;
 
     /// Builds the start screen and the overlays, and shows none of them.
     void setup();
@@ -42,6 +52,7 @@ private:
 
     Game& _game;
     std::unique_ptr<MainMenu> _mainMenu;
+    std::unique_ptr<BattleScreen> _battleScreen;
     std::unique_ptr<PopupManager> _popupManager;  // after the screens that popups refer to, so that it goes first
     Connections _connections;
 };

@@ -130,7 +130,8 @@ std::string BattlePanel::announce(const Monster& monster) {
     battle.gpuEffects().removePrimalEffect();
 
     if (monster.isTitan) return fmt::format("{}, {} {}", monster.name(), _("Titan Lvl"), monster.level);
-    if (!_userData.isPrimalLevel(monster.level)) return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
+    if (!_userData.isPrimalLevel(monster.level))
+        return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
 
     const std::string souls = shortenNumber(_userData.getPrimalHeroSoulRewards(monster.level));
     if (monster.level % 100 == 0) return _("%s - %s Tessarin", monster.name(), souls);

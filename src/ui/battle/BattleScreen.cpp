@@ -12,18 +12,26 @@ BattleScreen::BattleScreen(SkarvinUIManager& uiManager)
 
 BattleScreen::~BattleScreen() = default;
 
-void BattleScreen::setupHud() { _gpuUI = std::make_unique<GpuUI>(_uiManager); }
+void BattleScreen::setupHud() {
+    _gpuUI = std::make_unique<GpuUI>(_uiManager);
+}
 
-SpritePtr BattleScreen::hudDisplay() const { return _gpuUI->display(); }
+SpritePtr BattleScreen::hudDisplay() const {
+    return _gpuUI->display();
+}
 
-SpritePtr BattleScreen::effectsLayer() const { return _gpuUI->effects(); }
+SpritePtr BattleScreen::effectsLayer() const {
+    return _gpuUI->effects();
+}
 
 void BattleScreen::update(double) {
     _battleUI->update();
     _gpuUI->update();
 }
 
-void BattleScreen::onUserReset() { _battleUI->onUserReset(); }
+void BattleScreen::onUserReset() {
+    _battleUI->onUserReset();
+}
 
 void BattleScreen::slideUp() {
     _battleUI->mainPanel().battlePanel().slideUp();
@@ -35,30 +43,56 @@ void BattleScreen::slideDown() {
     _gpuUI->slideDown();
 }
 
-void BattleScreen::setCurrentMonster(Monster& monster) { _battleUI->mainPanel().battlePanel().setCurrentMonster(monster); }
+void BattleScreen::setCurrentMonster(Monster& monster) {
+    _battleUI->mainPanel().battlePanel().setCurrentMonster(monster);
+}
 
-Point BattleScreen::curTouchPoint() const { return _battleUI->mainPanel().battlePanel().curTouchPoint(); }
+Point BattleScreen::curTouchPoint() const {
+    return _battleUI->mainPanel().battlePanel().curTouchPoint();
+}
 
-void BattleScreen::selectZone(const Zone& zone) { _battleUI->mainPanel().battlePanel().zoneSelector().selectZone(zone); }
+void BattleScreen::selectZone(const Zone& zone) {
+    _battleUI->mainPanel().battlePanel().zoneSelector().selectZone(zone);
+}
 
-void BattleScreen::showMessage(const BattleMessage& message) { _battleUI->transientEffects().showGeneralMessage(message); }
+void BattleScreen::showMessage(const BattleMessage& message) {
+    _battleUI->transientEffects().showGeneralMessage(message);
+}
 
-void BattleScreen::updateProgressModeToggle() { _battleUI->updateProgressModeToggle(); }
+void BattleScreen::updateProgressModeToggle() {
+    _battleUI->updateProgressModeToggle();
+}
 
-void BattleScreen::showHeroesAlert() { _battleUI->mainPanel().showHeroesAlert(); }
+void BattleScreen::showHeroesAlert() {
+    _battleUI->mainPanel().showHeroesAlert();
+}
 
-void BattleScreen::hideTitanUI() { _battleUI->mainPanel().hideTitanUI(); }
+void BattleScreen::hideTitanUI() {
+    _battleUI->mainPanel().hideTitanUI();
+}
 
-void BattleScreen::showCurrencyGain(const CurrencyGain& gain) { _gpuUI->showCurrencyGain(gain); }
+void BattleScreen::showCurrencyGain(const CurrencyGain& gain) {
+    _gpuUI->showCurrencyGain(gain);
+}
 
-void BattleScreen::removeZoneAlert() { _gpuUI->removeZoneAlert(); }
+void BattleScreen::removeZoneAlert() {
+    _gpuUI->removeZoneAlert();
+}
 
-void BattleScreen::checkAchievements() { _gpuUI->checkAchievements(); }
+void BattleScreen::checkAchievements() {
+    _gpuUI->checkAchievements();
+}
 
-void BattleScreen::checkItemAlert() { _gpuUI->checkItemAlert(); }
+void BattleScreen::checkItemAlert() {
+    _gpuUI->checkItemAlert();
+}
 
-void BattleScreen::checkClansVisible() { _gpuUI->checkClansVisible(); }
+void BattleScreen::checkClansVisible() {
+    _gpuUI->checkClansVisible();
+}
 
-bool BattleScreen::isAchievementsShowing() const { return _gpuUI->isAchievementsShowing(); }
+bool BattleScreen::isAchievementsShowing() const {
+    return _gpuUI->isAchievementsShowing();
+}
 
 }  // namespace ostrevan

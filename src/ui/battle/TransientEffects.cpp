@@ -24,8 +24,9 @@ constexpr double FLOAT_SECONDS = 0.6;
 constexpr double MAX_HIT_TILT = 15 * std::numbers::pi / 180;
 
 /// For a player who attacks with a modifier key held down.
-constexpr std::array TAUNTS{N_("That tickles!"),     N_("Is that all?"), N_("Let go of that key!"), N_("Yawn..."),
-                            N_("Try the other hand"), N_("Was that a breeze?"), N_("No shortcuts!")};
+constexpr std::array TAUNTS{N_("That tickles!"), N_("Is that all?"),       N_("Let go of that key!"),
+                            N_("Yawn..."),       N_("Try the other hand"), N_("Was that a breeze?"),
+                            N_("No shortcuts!")};
 
 /// Moves the text inside its clip, so that a message for a place near the screen's side is not cut off.
 void keepOnScreen(TextField& field, const BattleMessage& message) {

@@ -21,9 +21,13 @@ TextFieldPtr addRowText(Sprite& parent, const Rect& box, double size, std::uint3
 }
 
 TextFieldPtr addLabel(Sprite& parent, const Rect& box, double size, HAlign align) {
-    return addFitted(
-        parent, box,
-        {.font = Fonts::HEADING, .size = size, .color = WHITE, .align = align, .wrap = false, .outline = TextOutline{}});
+    return addFitted(parent, box,
+                     {.font = Fonts::HEADING,
+                      .size = size,
+                      .color = WHITE,
+                      .align = align,
+                      .wrap = false,
+                      .outline = TextOutline{}});
 }
 
 TextFieldPtr addLightText(Sprite& parent, const Rect& box, double size, HAlign align) {

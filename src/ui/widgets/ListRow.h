@@ -38,9 +38,9 @@ protected:
     ImagePtr addPortrait(std::string_view frame, AtlasIds atlas = HEROES_ATLAS);
     /// Puts the row's one big button at its right end. `onTap` hears every tap but those on the tab bar, also while
     /// the button is greyed.
-    ActionButton& addActionButton(
-        std::string_view currencyIcon, std::function<void()> onTap,
-        GpuUIFunctionalityProvider::ButtonOptions options = GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+    ActionButton&
+    addActionButton(std::string_view currencyIcon, std::function<void()> onTap,
+                    GpuUIFunctionalityProvider::ButtonOptions options = GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
     /// A silent tap on the parchment, but not on the tab bar.
     void onBackgroundTap(std::function<void()> onTap);
 
