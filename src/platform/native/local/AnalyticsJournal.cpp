@@ -24,9 +24,14 @@ std::size_t appendLine(const std::string& path, const std::string& line) {
 }
 
 void dropOlderHalf(const std::string& path) {
-    const std::string text = readFile(path).value_or("");
+    const std::optional<std::string> text = readFile(path);
     constexpr std::size_t KEPT = AnalyticsJournal::MAX_BYTES / 2;
-    if (text.size() > KEPT) writeFileAtomically(path, text.substr(text.find('\n', text.size() - KEPT) + 1));
+    if (!text || text->size() <= KEPT) return;
+    // Keep whole lines only: the kept part starts after the first line break in the newest half.
+    const std::string_view newest = std::string_view(*text).substr(text->size() - KEPT);
+    const std::size_t lineBreak = newest.find('\n');
+    writeFileAtomically(
+        path, std::string(lineBreak == std::string_view::npos ? std::string_view() : newest.substr(lineBreak + 1)));
 }
 
 }  // namespace
