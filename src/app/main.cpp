@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/LocalStore.h"
 #include "platform/runtime/Log.h"
@@ -21,7 +23,9 @@ void play(const LaunchOptions& options) {
     Runtime runtime(std::move(world));
     Window window(Stage::instance(), "Ostrevan", assetPath("images/icon.png"));
     Audio::instance().setOutput(AudioOutput::openDevice());
+    appSettings() = options.settings;
 
+    [[maybe_unused]] SkarvinMain game(Stage::instance());
     runMainLoop(runtime, window);
 }
 

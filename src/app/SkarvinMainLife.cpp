@@ -1,0 +1,112 @@
+// The running life of the main class: the frame loop, the screen's size, touches, and the app's trips to the
+// background with the offline progress that a return brings.
+
+#include "app/SkarvinMain.h"
+#include "core/text/Formatters.h"
+#include "core/text/Translate.h"
+#include "core/time/EnterFrameSignaller.h"
+#include "core/time/ServerTimeKeeper.h"
+#include "core/utils/CapabilitiesChecker.h"
+#include "framework/ui/TextManager.h"
+#include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinLocalNotifications.h"
+#include "gamelib/sound/SkarvinSoundManager.h"
+#include "models/UserData.h"
+#include "models/save/SaveManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/Stage.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ostrevan {
+
+namespace {
+
+constexpr const char* WELCOME_NUMBER_COLOR = "#FF9900";
+
+std::string highlighted(const BigNumber& amount) {
+    return TextManager::textToColor(shortenNumber(amount), WELCOME_NUMBER_COLOR);
+}
+
+/// `text` with the first `token` replaced.
+std::string replaceFirst(std::string text, std::string_view token, std::string_view by) {
+    if (const std::size_t at = text.find(token); at != std::string::npos) text.replace(at, token.size(), by);
+    return text;
+}
+
+}  // namespace
+
+void SkarvinMain::gameLoop() {
+    if (isPaused()) return;
+    EnterFrameSignaller::instance().dispatch();
+}
+
+void SkarvinMain::pauseGame() {
+    GameBase::pauseGame();
+}
+
+void SkarvinMain::unPauseGame() {
+    GameBase::unPauseGame();
+    if (_battleManager) _battleManager->resetPreviousTimestep();
+}
+
+void SkarvinMain::updateViewport() {
+    // The window fits the stage to the screen and letterboxes it, so design units are the stage's own.
+    logDebug("SkarvinMain: {} stage {} x {}", manufacturerOf(Runtime::current().device()), _stage.width(),
+             _stage.height());
+}
+
+void SkarvinMain::onStageMouseDown() {
+    if (_userData) _userData->updateActiveTime();
+}
+
+void SkarvinMain::onAppDeactivated() {
+    UserData& user = *_userData;
+    user.shiftEnabled = false;
+    user.ctrlEnabled = false;
+    SaveManager::save();
+    _prevDeactivatedTime = serverTime();
+    if (!CapabilitiesChecker::isWindows()) pauseGame();
+    SkarvinSoundManager::instance().stopMusic();
+    SkarvinSoundManager::instance().pauseAllSounds();
+    SkarvinLocalNotifications::onAppDeactivated(user);
+}
+
+void SkarvinMain::onAppActivated() {
+    SkarvinSoundManager::instance().playBackgroundMusic();
+    SkarvinSoundManager::instance().resumeAllSounds();
+    if (serverTime() - _prevDeactivatedTime >= ACTIVATION_THRESHOLD_MS) {
+        _prevDeactivatedTime = std::numeric_limits<double>::infinity();
+        doResumeFromPrevLogin();
+    }
+    SkarvinLocalNotifications::onAppActivated();
+    unPauseGame();
+}
+
+void SkarvinMain::doResumeFromPrevLogin() {
+    UserData& user = *_userData;
+    const double elapsed = serverTime() - user.prevLoginTimestamp;
+    if (!(elapsed > 0)) return;
+
+    // A titan fight would have its arena replaced under it and never end.
+    if (_battleManager) _battleManager->endTitanFight();
+    const TimeLapseResult lapse = user.doTimeLapse(elapsed / 3'600'000, false);
+
+    // The record counts the zone that it stands in; the player is told of those beaten.
+    const int zonesBeaten = lapse.zonesBeaten - 1;
+    std::string message;
+    if (lapse.zonesBeaten > 1) {
+        message = _("Welcome Back!  While you were away, your adventurers beat %s Levels gaining %s Drell and %s "
+                    "Tessarins for you!",
+                    "{zones}", "{gold}", "{souls}");
+        message = replaceFirst(message, "{zones}",
+                               TextManager::textToColor(shortenNumber(zonesBeaten), WELCOME_NUMBER_COLOR));
+        message = replaceFirst(message, "{souls}", highlighted(lapse.soulsGained));
+    } else {
+        message = _("Welcome Back! While you were away, your adventurers farmed %s Drell just for you!", "{gold}");
+    }
+    message = replaceFirst(message, "{gold}", highlighted(lapse.goldGained));
+    _uiManager->popupManager().showWelcomeScreen(message);
+}
+
+}  // namespace ostrevan
