@@ -1,0 +1,119 @@
+#include "support/game/Play.h"
+
+#include "app/SkarvinMain.h"
+#include "models/UserData.h"
+#include "platform/scene/text/TextField.h"
+#include "ui/SkarvinUIManager.h"
+
+namespace ostrevan {
+
+namespace {
+
+bool showsOnStage(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->visible()) return false;
+    return true;
+}
+
+/// Depth first, topmost last, so the last match is the one on top.
+void collect(const NodePtr& node, const std::function<bool(const NodePtr&)>& match, NodePtr& found) {
+    if (!node->visible()) return;
+    if (match(node)) found = node;
+    if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
+        for (const NodePtr& child : std::vector<NodePtr>(sprite->children()))
+            collect(child, match, found);
+}
+
+}  // namespace
+
+PlayedGame::PlayedGame(Device device) : TestScene(device) {}
+
+PlayedGame::~PlayedGame() {
+    quit();
+}
+
+void PlayedGame::launch() {
+    runtime().dispatch([this] { _game = std::make_unique<SkarvinMain>(stage()); });
+    waitUntil([this] { return _game->isRunning(); }, 30);
+    advance(1500);  // the battle screen comes 350 ms later and fades in
+}
+
+void PlayedGame::restart() {
+    goToBackground();
+    quit();
+    restartRuntime();
+    launch();
+}
+
+void PlayedGame::quit() {
+    if (!_game) return;
+    runtime().dispatch([this] { _game.reset(); });
+    stepFrames();
+}
+
+UserData& PlayedGame::user() {
+    return _game->userData();
+}
+
+BattleManager& PlayedGame::battle() {
+    return _game->battleManager();
+}
+
+SkarvinUIManager& PlayedGame::ui() {
+    return *_game->uiManager();
+}
+
+NodePtr PlayedGame::findNode(std::string_view name) const {
+    NodePtr found;
+    const auto named = [name](const NodePtr& node) { return node->name() == name; };
+    collect(Stage::instance().gpuRoot(), named, found);
+    collect(Stage::instance().classicRoot(), named, found);
+    return found && showsOnStage(*found) ? found : nullptr;
+}
+
+std::shared_ptr<TextField> PlayedGame::findText(std::string_view text) const {
+    NodePtr found;
+    const auto showing = [text](const NodePtr& node) {
+        const auto field = std::dynamic_pointer_cast<TextField>(node);
+        return field && field->text() == text;
+    };
+    collect(Stage::instance().gpuRoot(), showing, found);
+    collect(Stage::instance().classicRoot(), showing, found);
+    return std::static_pointer_cast<TextField>(found);
+}
+
+void PlayedGame::tapNode(std::string_view name) {
+    const NodePtr node = findNode(name);
+    ASSERT_TRUE(node) << "nothing named " << name << " is on screen";
+    tap(node);
+    stepFrames();
+}
+
+void PlayedGame::tapText(std::string_view text) {
+    const auto field = findText(text);
+    ASSERT_TRUE(field) << "no \"" << text << "\" is on screen";
+    tap(field);
+    stepFrames();
+}
+
+void PlayedGame::tapMonsterUntil(const std::function<bool()>& done, int maxTaps) {
+    for (int taps = 0; taps < maxTaps; ++taps) {
+        if (done()) return;
+        tapMonster();
+        advance(200);
+    }
+    FAIL() << "still not done after " << maxTaps << " taps";
+}
+
+void PlayedGame::waitUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (double waited = 0; !done(); waited += 1) {
+        ASSERT_LT(waited, maxSeconds) << "still waiting after " << maxSeconds << " s";
+        advance(1000);
+    }
+}
+
+void PlayedGame::saveShot(const std::string& name) {
+    saveScreenshot(testing::TempDir() + name + ".png");
+}
+
+}  // namespace ostrevan
