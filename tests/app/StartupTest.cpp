@@ -1,0 +1,190 @@
+#include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
+#include "core/time/ServerTimeKeeper.h"
+#include "framework/console/Console.h"
+#include "models/UserData.h"
+#include "platform/io/Files.h"
+#include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/popups/PopupManager.h"
+
+#include <filesystem>
+#include <set>
+
+namespace ostrevan {
+
+namespace {
+
+bool isOpen(PlayedGame& play, std::string_view uid) {
+    return play.ui().popupManager().getPopup(uid) != nullptr;
+}
+
+/// The words of the welcome popup, without their colour.
+bool welcomeSays(PlayedGame& play, std::string_view words) {
+    Popup* welcome = play.ui().popupManager().getPopup("welcome");
+    if (!welcome) return false;
+    bool found = false;
+    std::function<void(const Sprite&)> walk = [&](const Sprite& sprite) {
+        for (const NodePtr& child : sprite.children()) {
+            if (const auto field = std::dynamic_pointer_cast<TextField>(child))
+                found = found || field->text().find(words) != std::string::npos;
+            if (const auto inner = std::dynamic_pointer_cast<Sprite>(child)) walk(*inner);
+        }
+    };
+    walk(*welcome->display());
+    return found;
+}
+
+}  // namespace
+
+TEST_F(Play, AFirstLaunchGoesStraightIntoTheBattle) {
+    launch();
+    EXPECT_TRUE(game().isRunning());
+    EXPECT_FALSE(game().isPaused());
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+    EXPECT_FALSE(findNode("intro")) << "the intro square is gone 750 ms after the battle screen";
+}
+
+TEST_F(Play, WithoutAnAnswerFromTheClockTheDeviceClockServesAfterThreeSeconds) {
+    appSettings().backend.url = "https://saves.example";
+    std::unique_ptr<SkarvinMain> started;
+    runtime().dispatch([&] { started = std::make_unique<SkarvinMain>(stage()); });
+    advance(2900);
+    EXPECT_FALSE(started->hasUserData()) << "still waiting for the time";
+    ASSERT_EQ(http().requests.size(), 1u);
+    EXPECT_EQ(http().requests[0].url, "https://saves.example/timestamp.php");
+    advance(200);
+    EXPECT_TRUE(started->hasUserData());
+    runtime().dispatch([&] { started.reset(); });
+}
+
+TEST_F(Play, AReplyThatIsNoTimeFallsBackAtOnce) {
+    appSettings().backend.url = "https://saves.example";
+    std::unique_ptr<SkarvinMain> started;
+    runtime().dispatch([&] { started = std::make_unique<SkarvinMain>(stage()); });
+    stepFrames();
+    http().reply(0, "<html>busy</html>");
+    stepFrames(2);
+    EXPECT_TRUE(started->hasUserData());
+    runtime().dispatch([&] { started.reset(); });
+}
+
+TEST_F(Play, ComingBackAfterFourMinutesOrMoreBooksTheTimeAway) {
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+
+    for (const auto& [awayMs, welcomed] : {std::pair{239'000.0, false}, {240'000.0, true}}) {
+        goToBackground();
+        EXPECT_TRUE(game().isPaused());
+        clock().advance(awayMs);  // the device sleeps: no frames, no timers
+        comeBack();
+        stepFrames();
+        EXPECT_EQ(isOpen(*this, "welcome"), welcomed) << awayMs;
+        EXPECT_FALSE(game().isPaused());
+        runtime().dispatch([this] { ui().popupManager().clear(); });
+    }
+}
+
+TEST_F(Play, ALaterLaunchWelcomesThePlayerBackWithWhatWasEarned) {
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+    goToBackground();
+    quit();
+    clock().advance(3'600'000);
+    restartRuntime();
+    launch();
+    ASSERT_TRUE(isOpen(*this, "welcome"));
+    EXPECT_TRUE(welcomeSays(*this, "Welcome Back!"));
+    EXPECT_FALSE(welcomeSays(*this, "{")) << "every token is filled";
+}
+
+TEST_F(Play, TheBackKeyClosesPopupsOrAsksToLeave) {
+    launch();
+    pressKey(Key::BACK);
+    ASSERT_TRUE(isOpen(*this, "confirm"));
+    pressKey(Key::BACK);
+    EXPECT_FALSE(ui().popupManager().hasPopups()) << "the question closes, and no second one opens";
+
+    pressKey(Key::BACK);
+    tapText("Yes");
+    EXPECT_FALSE(stage().isActive()) << "leaving sends the game to the background";
+}
+
+TEST_F(Play, HeldModifiersAreNotedUntilReleasedOrTheGameLeaves) {
+    launch();
+    runtime().dispatch([this] { stage().keyDown(Key::SHIFT); });
+    EXPECT_TRUE(user().shiftEnabled);
+    runtime().dispatch([this] { stage().keyUp(Key::SHIFT); });
+    EXPECT_FALSE(user().shiftEnabled);
+
+    runtime().dispatch([this] { stage().keyDown(Key::CONTROL); });
+    EXPECT_TRUE(user().ctrlEnabled);
+    goToBackground();
+    EXPECT_FALSE(user().ctrlEnabled);
+}
+
+TEST(Console, OpensByItsKeyOnADesktopOrForADebuggingPlayer) {
+    for (const auto& [device, debug, shift, opens] : {std::tuple{Device::Desktop, false, false, true},
+                                                      {Device::Desktop, false, true, false},
+                                                      {Device::Android, false, false, false},
+                                                      {Device::Android, true, true, true}}) {
+        PlayedGame play(device);
+        play.launch();
+        play.user().debug = debug;
+        play.pressKey(Key::BACKQUOTE, {.shift = shift});
+        EXPECT_EQ(play.game().console().visible(), opens) << manufacturerOf(device) << debug << shift;
+    }
+}
+
+TEST(VersionNumbers, CountEachPartByThousands) {
+    EXPECT_EQ(SkarvinMain::getNumberFromVersionString("1.0.2"), 1'000'002);
+    EXPECT_GT(SkarvinMain::getNumberFromVersionString("1.0.10"), SkarvinMain::getNumberFromVersionString("1.0.9"));
+}
+
+}  // namespace ostrevan
+
+namespace ostrevan {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An installation like the real one, with links to its files, less the ones named.
+void linkInstallationWithout(const fs::path& real, const fs::path& copy, const std::set<std::string>& missing) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real)) {
+        const fs::path relative = fs::relative(entry.path(), real);
+        if (entry.is_directory())
+            fs::create_directories(copy / relative);
+        else if (!missing.contains(relative.generic_string()))
+            fs::create_symlink(entry.path(), copy / relative);
+    }
+}
+
+}  // namespace
+
+TEST_F(Play, GoingToTheBackgroundSavesWhereTheNextLaunchGoesOn) {
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+    const double gold = user().gold.numberValue();
+    goToBackground();
+    ASSERT_TRUE(fs::exists(dataDir() / "OstrevanSO.json"));
+    quit();
+    restartRuntime();
+    launch();
+    // The moments between the save and the launch pay a little idle gold.
+    EXPECT_NEAR(user().gold.numberValue(), gold, 0.5);
+}
+
+TEST_F(Play, StartsWithASoundAndTheGeneralAtlasMissing) {
+    const TempDir installation;
+    linkInstallationWithout(fs::path(assetPath("")).parent_path(), installation / "assets",
+                            {"sounds/coin.ogg", "atlases/general.png"});
+    setResourceRoot(installation.path());
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+    EXPECT_TRUE(game().isRunning());
+}
+
+}  // namespace ostrevan
