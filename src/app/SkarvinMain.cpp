@@ -265,6 +265,7 @@ void SkarvinMain::onAssetsLoaded() {
     _isRunning = true;
     startGame();
     _battleScreenCall = Runtime::current().after(BATTLE_SCREEN_DELAY_MS, [this] {
+        logDebug("SkarvinMain: the battle screen fades in");
         _uiManager->showBattleScreen();
         if (const std::string notice = SaveManager::loadNotice(); !notice.empty())
             _uiManager->popupManager().showMessage(notice);
