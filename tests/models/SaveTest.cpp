@@ -6,6 +6,7 @@
 #include "models/mercenaries/Mercenaries.h"
 #include "models/save/SaveManager.h"
 #include "platform/io/Files.h"
+#include "platform/runtime/Log.h"
 #include "support/models/RulesTest.h"
 
 #include <filesystem>
@@ -33,9 +34,20 @@ TEST_F(Saving, StampsTheLoginAndCuesTheCloud) {
     EXPECT_EQ(SaveManager::loadNotice(), "");
 }
 
-TEST_F(Saving, FailedWriteIsReported) {
-    std::filesystem::create_directories(dataDir() / "OstrevanSO.json/in-the-way");
+TEST_F(Saving, FailedWriteKeepsTheOldSaveAndSaysSo) {
+    user().addGold(42);
+    ASSERT_TRUE(SaveManager::save());
+    const auto before = readFile(dataDir() / "OstrevanSO.json");
+
+    // The file that the new text goes to first cannot be made.
+    std::filesystem::create_directories(dataDir() / "OstrevanSO.json.tmp/in-the-way");
+    user().addGold(1000);
+    const LogCapture log;
     EXPECT_FALSE(SaveManager::save());
+    EXPECT_TRUE(log.contains("OstrevanSO"));
+    EXPECT_EQ(readFile(dataDir() / "OstrevanSO.json"), before);
+    launch();
+    EXPECT_EQ(user().gold, 42);
 }
 
 class Resetting : public RulesTest {
