@@ -218,6 +218,10 @@ TEST_F(Migration, BringsOldValuesUpToDate) {
              {R"("upgrades": {"106": true})", "/upgrades", {{"106", false}, {"132", false}}},
              {R"("achievements": {"2": true})", "/lifetimeAchievements", {{"2", true}}},
              {R"("epicRoller": {"seed": 5})", "/mercenaries/mercRoller/seed", 111'116},
+             // Seeds that come out at 0, which no generator takes.
+             {R"("epicRoller": {"seed": 2147372535})", "/mercenaries/mercRoller/seed", 1},
+             {R"("mercenaries": {"mercRoller": {"seed": 739806647}, "mercenaries": {"0": {"rarity": 1}}})",
+              "/mercenaries/mercenaries/0/roller/seed", 1},
              {R"("version": 3,)" + cooling, "/skillCooldowns/2", 0},
              {R"("version": 4,)" + cooling, "/skillWildGoldEnd", 0},
              {R"("version": 5,)" + cooling, "/skillCooldowns/2", 99},
