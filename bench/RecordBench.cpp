@@ -27,6 +27,14 @@ void recordSave(benchmark::State& state) {
 }
 BENCHMARK(recordSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The record's own share of a save: its text, without the disk.
+void recordSaveText(benchmark::State& state) {
+    const LateGame game(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveManager::getUserDataAsString());
+}
+BENCHMARK(recordSaveText)->Unit(benchmark::kMillisecond);
+
 /// From the file to a repaired and migrated record.
 void recordLoad(benchmark::State& state) {
     const LateGame game(state);

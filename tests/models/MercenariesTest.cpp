@@ -109,6 +109,12 @@ TEST_F(MercenariesTest, EachQuestPaysItsOwnReward) {
     EXPECT_EQ(user().rubies, 2 * 2 * 3);
     EXPECT_FALSE(runQuest(mercenary, RewardType::Rubies, 1e-9).gotSomething);
     EXPECT_EQ(user().total5MinuteQuests, 6);
+
+    // Even a whole equipment is the chance that is left after the loop, which the highest draw of all misses.
+    mercenary.level = 1;
+    mercenary.roller->srand(739'806'647);  // its next draw is the highest
+    EXPECT_FALSE(runQuest(mercenary, RewardType::Equipment, 1).gotSomething);
+    EXPECT_EQ(user().items->length(), 3);
 }
 
 TEST_F(MercenariesTest, AFractionIsTheChanceOfOneMore) {

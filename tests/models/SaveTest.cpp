@@ -6,6 +6,7 @@
 #include "models/mercenaries/Mercenaries.h"
 #include "models/save/SaveManager.h"
 #include "platform/io/Files.h"
+#include "platform/runtime/Log.h"
 #include "support/models/RulesTest.h"
 
 #include <filesystem>
@@ -33,9 +34,20 @@ TEST_F(Saving, StampsTheLoginAndCuesTheCloud) {
     EXPECT_EQ(SaveManager::loadNotice(), "");
 }
 
-TEST_F(Saving, FailedWriteIsReported) {
-    std::filesystem::create_directories(dataDir() / "OstrevanSO.json/in-the-way");
+TEST_F(Saving, FailedWriteKeepsTheOldSaveAndSaysSo) {
+    user().addGold(42);
+    ASSERT_TRUE(SaveManager::save());
+    const auto before = readFile(dataDir() / "OstrevanSO.json");
+
+    // The file that the new text goes to first cannot be made.
+    std::filesystem::create_directories(dataDir() / "OstrevanSO.json.tmp/in-the-way");
+    user().addGold(1000);
+    const LogCapture log;
     EXPECT_FALSE(SaveManager::save());
+    EXPECT_TRUE(log.contains("OstrevanSO"));
+    EXPECT_EQ(readFile(dataDir() / "OstrevanSO.json"), before);
+    launch();
+    EXPECT_EQ(user().gold, 42);
 }
 
 class Resetting : public RulesTest {
@@ -206,6 +218,10 @@ TEST_F(Migration, BringsOldValuesUpToDate) {
              {R"("upgrades": {"106": true})", "/upgrades", {{"106", false}, {"132", false}}},
              {R"("achievements": {"2": true})", "/lifetimeAchievements", {{"2", true}}},
              {R"("epicRoller": {"seed": 5})", "/mercenaries/mercRoller/seed", 111'116},
+             // Seeds that come out at 0, which no generator takes.
+             {R"("epicRoller": {"seed": 2147372535})", "/mercenaries/mercRoller/seed", 1},
+             {R"("mercenaries": {"mercRoller": {"seed": 739806647}, "mercenaries": {"0": {"rarity": 1}}})",
+              "/mercenaries/mercenaries/0/roller/seed", 1},
              {R"("version": 3,)" + cooling, "/skillCooldowns/2", 0},
              {R"("version": 4,)" + cooling, "/skillWildGoldEnd", 0},
              {R"("version": 5,)" + cooling, "/skillCooldowns/2", 99},

@@ -164,7 +164,9 @@ bool Ancient::levelAncient(BigNumber count) {
     UserData& user = currentUser();
     const PurchaseSearch search(*this, user.heroSouls);
     BigNumber target = level.add(count);
-    if (!search.affords(target)) {
+    // A large order must also afford its first thousand, lest a cost curve that dips lets it through.
+    constexpr double LARGE_ORDER = 1000;
+    if (!search.affords(target) || (count.gteN(LARGE_ORDER) && !search.affords(level.addN(LARGE_ORDER)))) {
         target = search.targetFor(count);
         count = target.subtract(level).round();
         if (!count.gtN(0)) return false;

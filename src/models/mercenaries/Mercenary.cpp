@@ -200,9 +200,15 @@ QuestOutcome Mercenary::paySouls() {
 
 QuestOutcome Mercenary::payEquipment() {
     UserData& user = currentUser();
-    const double count = drawWholeAmount(getTotalReward(RewardType::Equipment, lastQuestRewardQty));
-    for (int bought = 0; bought < count; ++bought)
+    // What is left after the whole items, a whole one included, is the chance of one more.
+    double left = getTotalReward(RewardType::Equipment, lastQuestRewardQty);
+    int count = 0;
+    for (; left > 1; left -= 1, ++count)
         user.items->buyAscensionItem();
+    if (roller->randFloat() < left) {
+        user.items->buyAscensionItem();
+        ++count;
+    }
     user.relicQuestsCompleted += 1;
     return received(RewardType::Equipment, count, count > 0);
 }
