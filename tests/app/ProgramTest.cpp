@@ -1,4 +1,5 @@
 #include "platform/io/Files.h"
+#include "support/LeakSuppressions.h"
 #include "support/runtime/TempDir.h"
 
 #include <chrono>
@@ -18,11 +19,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game beside the tests, on SDL's windowless drivers.
+/// The game beside the tests, on SDL's windowless drivers. Built with the leak checker, it ignores the leaks that
+/// the tests ignore.
 pid_t startGame(const std::string& dataDir) {
     const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "ostrevan").string();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static const TempDir scratch;
+    static const std::string leaks = [] {
+        writeFileAtomically(scratch / "leaks.txt", KNOWN_LEAKS);
+        return "suppressions=" + (scratch / "leaks.txt") + ":print_suppressions=0";
+    }();
+    setenv("LSAN_OPTIONS", leaks.c_str(), 1);
     const char* const arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(), nullptr};
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(arguments), environ), 0);

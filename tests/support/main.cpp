@@ -1,10 +1,11 @@
 #include <cstdlib>
 
+#include "support/LeakSuppressions.h"
+
 #include <gmock/gmock.h>
 
-// Fontconfig, GLib and the graphics drivers keep process-wide caches that they never free.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libdbus\nleak:_dri.so\n";
+    return KNOWN_LEAKS;
 }
 
 extern "C" const char* __lsan_default_options() {
