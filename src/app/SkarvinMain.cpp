@@ -22,6 +22,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/embed/DataEmbeds.h"
 #include "gamelib/embed/FontEmbeds.h"
+#include "gamelib/rewards/PremiumItemManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/sound/SoundTables.h"
 #include "gamelib/world/SkarvinBitmapManager.h"
@@ -222,6 +223,7 @@ void SkarvinMain::setup() {
     _uiManager->setup();
     _battleManager->initServices(*this);
 
+    PremiumItemManager::instance().init(user, *this);
     SkarvinSoundManager::instance().init(user);
     if (!user.platform) user.platform = std::string(UserData::MOBILE_PLATFORM);
     setFrameBased(true);

@@ -3,11 +3,14 @@
 #include "platform/runtime/Signal.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ostrevan {
 
 struct AdOffer;
+class Item;
 
 /// The dialogs that the managers below the screens can open. Texts come translated and may hold font markup.
 ///
@@ -34,6 +37,11 @@ public:
     Signal<> messageClosed;
 
     virtual void showAdsPrompt(AdOffer offer) = 0;
+
+    // The chests that reveal what was bought: gilded heroes, and pieces of equipment. What they show is already the
+    // player's.
+    virtual void showUnpackExalted(const std::vector<int>& heroIds) = 0;
+    virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) = 0;
 
     // Hints, each until the player switches it off. The first two come at most every two minutes, and never over
     // another popup.

@@ -63,6 +63,8 @@ public:
     /// For a price that the player cannot pay.
     void showQuickBuy(double /*cost*/) { showBuyRubies(); }
     void showRedeemScreen();
+    void showUnpackExalted(const std::vector<int>& heroIds) override;
+    void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) override;
     void showNotificationTogglePopup();
 
     // Hints and help (PopupManagerHints.cpp)
