@@ -104,6 +104,7 @@ TEST(BigNumber, KeepsTheRoundingDustOfSavedGames) {
         {big("1.6e-5").sqrt(), "0.004"},
         {big("1e300").multiply(1e300), "1e600"},
         {big("50").percentIncreaseToMultiplier(), "1.5"},
+        {big("2.7").floor(), "2"},
         {big("-2.3").floor(), "-3"},
         {big("0.5").floor(), "0"},
         {big("2.1").ceil(), "3"},
@@ -115,6 +116,14 @@ TEST(BigNumber, KeepsTheRoundingDustOfSavedGames) {
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.toString(), text);
+
+    EXPECT_EQ(std::pair(BigNumber(0.01).base, BigNumber(0.01).power), std::pair(1.0, -2.0));
+    EXPECT_TRUE(BigNumber(0.1).eq(big("1e-1")));
+    EXPECT_EQ(big("1e300").multiply(1e300).numberValue(), INFINITE);
+    // The two zeros are equal, and only the sign of the mantissa tells which one a tie chose.
+    const BigNumber zero, negativeZero = BigNumber().negate();
+    EXPECT_TRUE(std::signbit(BigNumber::min(negativeZero, zero).base));
+    EXPECT_FALSE(std::signbit(BigNumber::max(zero, negativeZero).base));
 }
 
 TEST(BigNumber, ToFixedPadsOrCutsOnlyAFractionThatIsThere) {

@@ -188,6 +188,7 @@ TEST_F(Models, ShowTheConsoleEverythingButSecrets) {
     EXPECT_EQ(print({"pouch", "*"}), "Fields in pouch:\n_currentUids\ngems\n");
     EXPECT_EQ(print({"pouch", "gems", "7", "carats"}), "2");
     EXPECT_EQ(print({"gold", "x"}), "'gold' does not have property 'x'\n1.5e400");
+    EXPECT_EQ(print({"owner", "*"}), "Fields in owner:\ndunno what's wrong with that object, it's not a model\nAnn");
     EXPECT_THAT(print({}), HasSubstr("\n    \"seen\": {\"5\":true}\n}"));
     for (const auto& names : std::vector<std::vector<std::string>>{
              {}, {"passwordHash"}, {"passwordHash", "x"}, {"pouch", "gems"}, {"pouch", "gems", "10", "privateKey"}})

@@ -193,6 +193,7 @@ Model::Inspection Model::inspect(std::span<const std::string> names, std::string
                 return result;
             }
             result.notes += "dunno what's wrong with that object, it's not a model\n";
+            continue;
         }
         if (auto next = place.member(name)) {
             place = std::move(*next);

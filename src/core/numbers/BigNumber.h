@@ -134,7 +134,22 @@ inline BigNumber BigNumber::add(BigNumber b) const {
     // Both are brought to the smaller power; the factor of the one already there is exactly 1.
     const int orders = static_cast<int>(gap);
     const int ownShift = orders > 0 ? orders : 0;
-    return fromParts(base * POWERS_OF_TEN[ownShift] + b.base * POWERS_OF_TEN[ownShift - orders], power - ownShift);
+    BigNumber sum;
+    sum.base = base * POWERS_OF_TEN[ownShift] + b.base * POWERS_OF_TEN[ownShift - orders];
+    sum.power = power - ownShift;
+
+    // Normal operands of one sign give a sum of the larger one's order or one above it. Checking those two is
+    // quicker than finding the order afresh, and divides by the same power of ten that `normalize` would.
+    const int larger = orders < 0 ? -orders : orders;
+    const double magnitude = std::fabs(sum.base);
+    if (magnitude >= POWERS_OF_TEN[larger] && magnitude < POWERS_OF_TEN[larger + 2]) [[likely]] {
+        const bool carries = magnitude >= POWERS_OF_TEN[larger + 1];
+        sum.base /= carries ? POWERS_OF_TEN[larger + 1] : POWERS_OF_TEN[larger];
+        sum.power += larger + (carries ? 1 : 0);
+    } else {
+        sum.normalize();
+    }
+    return sum;
 }
 
 }  // namespace ostrevan
