@@ -6,6 +6,7 @@
 #include "core/text/Translate.h"
 #include "core/time/EnterFrameSignaller.h"
 #include "core/time/ServerTimeKeeper.h"
+#include "core/time/TimeKeeper.h"
 #include "core/utils/CapabilitiesChecker.h"
 #include "framework/ui/TextManager.h"
 #include "gamelib/battle/BattleManager.h"
@@ -38,6 +39,7 @@ std::string replaceFirst(std::string text, std::string_view token, std::string_v
 
 void SkarvinMain::gameLoop() {
     if (isPaused()) return;
+    TimeKeeper::instance().step(TimeKeeper::FRAME_MS);
     EnterFrameSignaller::instance().dispatch();
 }
 
