@@ -37,6 +37,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/BitmapFont.h"
 #include "platform/scene/text/TextFormat.h"
+#include "services/ads/FyberSDKManager.h"
 #include "services/ads/TapJoyAd.h"
 #include "services/analytics/AdjustManager.h"
 #include "services/analytics/FlurryManager.h"
@@ -70,6 +71,8 @@ constexpr int LAST_SHEET_MONSTER = 131;
 constexpr int SHEET_TEXT_RUNS = 25;
 constexpr double HOUR_MS = 3'600'000;
 constexpr double HOUR_SECONDS = 3600;
+constexpr double TEST_VIDEO_REQUEST_MS = 351;
+constexpr double TEST_VIDEO_SHOW_MS = 5500;
 
 /// Nothing fills it; the sheet runs print it for a developer who wants to collect something on the way.
 constexpr std::string_view SCRATCH_TEXT;
@@ -554,6 +557,13 @@ void SkarvinMain::registerConsoleCommands() {
     });
     // The mercenary panel is not part of this build yet.
     add("merc", doNothing);
+}
+
+void SkarvinMain::testFyber() {
+    _testFyberRequest =
+        Runtime::current().after(TEST_VIDEO_REQUEST_MS, [] { FyberSDKManager::instance().requestRewardedVideoAds(); });
+    _testFyberShow =
+        Runtime::current().after(TEST_VIDEO_SHOW_MS, [] { FyberSDKManager::instance().showRewardedVideoAd(); });
 }
 
 }  // namespace ostrevan

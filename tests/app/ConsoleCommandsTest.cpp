@@ -10,6 +10,7 @@
 #include "models/items/Items.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
+#include "platform/native/AdNetworks.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
 #include "support/game/Play.h"
@@ -265,6 +266,105 @@ TEST_F(ConsoleCommands, LocaleIsTakenApart) {
     EXPECT_EQ(run("locale sr_Latn_RS_ekavsk@currency=RSD"),
               "--> locale sr_Latn_RS_ekavsk@currency=RSD\n"
               "getLanguage sr\ngetVariant ekavsk\ngetScript Latn\ngetKeysAndValues currency=RSD\n\n");
+}
+
+TEST_F(ConsoleCommands, EveryCommandIsThereAndRunsOnANewGame) {
+    struct Case {
+        const char* line;
+        const char* printed;  ///< a part of what the command prints itself
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"time", "\nHours played(): 0.00\n"},
+             {"gold", "\n0\n"},
+             {"goldPurchase", ""},
+             {"uid", ""},
+             {"highestZonePersist", "\n0\n"},
+             {"isPrimal 5", "false would reward 0 Tessarins"},
+             {"checka 1", "\nfalse\n"},
+             {"test", "bonus item zone: "},
+             {"lang", "current language: en"},
+             {"fonts", "Matiz:vector"},
+             {"t7", "\nfalse\n"},
+             {"t", "monsterSheets/turnip_tyke.png"},
+             {"t4", "\n131 treasure_chest\n"},
+             {"tAll", "=======================================================\n"},
+             {"printScratchText", ""},
+             {"testProb", ""},
+             {"achievements", ""},
+             {"ancients", ""},
+             {"sprinkle abc", ""},
+             {"guild getDefeatedTitan 118", "\n0\n"},
+             {"guild updateInfo", ""},
+             {"guild -m updatep", ""},
+             {"collect", ""},
+             {"upgrades", ""},
+             {"test3", ""},
+             {"unlockSkills", ""},
+             {"epic", ""},
+             {"doWait", ""},
+             {"skip", ""},
+             {"save", ""},
+             {"silent", ""},
+             {"stopMusic", ""},
+             {"playMusic", ""},
+             {"encrypt", ""},
+             {"decrypt", ""},
+             {"dispose", ""},
+             {"ui", ""},
+             {"merc", ""},
+             {"t1", ""},
+             {"t2", ""},
+             {"t3", ""},
+             {"flurry", ""},
+             {"adjust", ""},
+             {"upsight", ""},
+             {"rate", ""},
+             {"notify", ""},
+             {"fb", ""},
+             {"clouds", ""},
+             {"cloudl", ""},
+             {"disable", ""},
+         }) {
+        const std::string printed = run(c.line);
+        EXPECT_THAT(printed, Not(HasSubstr("Command Not Found"))) << c.line;
+        EXPECT_THAT(printed, Not(HasSubstr("Error"))) << c.line;
+        EXPECT_THAT(printed, HasSubstr(c.printed)) << c.line;
+        stepFrames();
+    }
+    EXPECT_THAT(Stage::instance().clipboardText(), HasSubstr("// monster 1\n"));  // the sheet table was copied
+}
+
+TEST_F(ConsoleCommands, AResetStartsANewPlayerAndTheBattleGoesOn) {
+    run("goto 50");
+    run("add gold 1000");
+    run("reset");
+    EXPECT_EQ(user().highestFinishedZonePersist, 0);
+    EXPECT_TRUE(user().gold.eqN(0));
+    EXPECT_EQ(killForNextMonster()->level, 1);
+}
+
+TEST_F(ConsoleCommands, TheVideoTryAsksAMomentLaterAndShowsSecondsAfter) {
+    struct CountingVideos : CurrencyVideoNetwork {
+        void start(const std::string&, const std::string&, const std::string&) override {}
+        void enableVerboseLogging() override {}
+        void requestVideo() override { ++requests; }
+        void showVideo() override { ++shows; }
+        int requests = 0;
+        int shows = 0;
+    };
+    const auto videos = std::make_shared<CountingVideos>();
+    installNative<CurrencyVideoNetwork>(videos);
+
+    game().testFyber();
+    advance(350);
+    EXPECT_EQ(videos->requests, 0);
+    advance(2);
+    EXPECT_EQ(videos->requests, 1);
+    advance(5100);
+    EXPECT_EQ(videos->shows, 0);
+    advance(100);
+    EXPECT_EQ(videos->requests, 1);
+    EXPECT_EQ(videos->shows, 1);
 }
 
 }  // namespace ostrevan
