@@ -95,7 +95,7 @@ std::optional<int> zoneArgument(const Console& console) {
     return toInt32(zone);
 }
 
-std::string yesNo(bool value) {
+std::string trueOrFalse(bool value) {
     return value ? "true" : "false";
 }
 
@@ -199,7 +199,7 @@ void printTime(Console& console, const UserData& user) {
 void printAchievements(Console& console, const UserData& user) {
     if (!user.collectedAchievements) return;
     for (const auto& [id, collected] : *user.collectedAchievements)
-        console.print(std::to_string(id) + ": " + yesNo(collected));
+        console.print(std::to_string(id) + ": " + trueOrFalse(collected));
 }
 
 /// The parts of a locale code such as "sr-Latn-RS-ekavsk@currency=RSD".
@@ -449,8 +449,8 @@ void SkarvinMain::registerConsoleCommands() {
     });
     onRecord("isPrimal", [](Console& out, UserData& user) {
         const int zone = wholeArgument(out, 0);
-        out.print(yesNo(user.isPrimalLevel(zone)) + " would reward " + user.getPrimalHeroSoulRewards(zone).toString() +
-                  " Tessarins");
+        out.print(trueOrFalse(user.isPrimalLevel(zone)) + " would reward " +
+                  user.getPrimalHeroSoulRewards(zone).toString() + " Tessarins");
     });
     onRecord("purchaseAncient", [](Console& out, UserData& user) {
         const int id = wholeArgument(out, 0);
@@ -462,7 +462,7 @@ void SkarvinMain::registerConsoleCommands() {
     onRecord("ancients", printAncients);
     onRecord("click", [](Console& out, UserData& user) {
         user.instaClickKill = !user.instaClickKill;
-        out.print("instaClickKill: " + yesNo(user.instaClickKill));
+        out.print("instaClickKill: " + trueOrFalse(user.instaClickKill));
     });
     onRecord("titanlog", [](Console&, UserData& user) {
         for (int titan = FIRST_LOGGED_TITAN; titan <= LAST_LOGGED_TITAN; ++titan)
@@ -500,7 +500,7 @@ void SkarvinMain::registerConsoleCommands() {
     // Checks and listings
     onRecord("achievements", printAchievements);
     onRecord("checka", [](Console& out, UserData& user) {
-        out.print(yesNo(user.isAchievementRewardAvailable(wholeArgument(out, 0))));
+        out.print(trueOrFalse(user.isAchievementRewardAvailable(wholeArgument(out, 0))));
     });
     onRecord("test", [](Console& out, UserData& user) {
         out.print("bonus item zone: " + std::to_string(user.items->getBonusItemZone()));
@@ -508,7 +508,7 @@ void SkarvinMain::registerConsoleCommands() {
     add("lang", [this] { _console->print("current language: " + LanguageManager::currentLanguage()); });
     add("locale", [this] { printLocale(*_console); });
     add("fonts", [this] { printFonts(*_console); });
-    add("t7", [this] { _console->print(yesNo(HolidayChecker::isHalloween())); });
+    add("t7", [this] { _console->print(trueOrFalse(HolidayChecker::isHalloween())); });
 
     // Service tests
     add("t1", [this] {
