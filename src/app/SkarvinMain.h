@@ -77,6 +77,9 @@ public:
     /// The update check, which nothing starts.
     void checkCriticalUpdate();
     static double getNumberFromVersionString(std::string_view text);
+    /// A developer's try of the offer-wall video, which no command and no screen calls: it asks for a video a moment
+    /// later and shows it some seconds after that.
+    void testFyber();
 
 private:
     class GpuStarter;
@@ -137,6 +140,8 @@ private:
     Connections _connections;
     ScheduledCall _setupCall;
     ScheduledCall _battleScreenCall;
+    ScheduledCall _testFyberRequest;
+    ScheduledCall _testFyberShow;
 };
 
 }  // namespace ostrevan
