@@ -7,6 +7,9 @@
 namespace ostrevan::baker {
 namespace {
 
+/// Part of the recipe of a sheet with a palette: raise it when the same frames come to give another palette.
+constexpr const char* palettedRecipe = "paletted 3\n";
+
 Image renderThroughCache(const Drawing& drawing, const Path& cache) {
     const Path file = cache / "frames" / (pictureKey(drawing) + ".png");
     if (std::filesystem::exists(file)) return Image::readPng(file);
@@ -17,7 +20,7 @@ Image renderThroughCache(const Drawing& drawing, const Path& cache) {
 
 Job atlasJob(const std::string& name, const std::vector<Drawing>& frames, std::function<Image(const Drawing&)> render,
              SheetColours colours = SheetColours::Full) {
-    const std::string recipe = atlasRecipe(frames) + (colours == SheetColours::Paletted ? "paletted 9\n" : "");
+    const std::string recipe = atlasRecipe(frames) + (colours == SheetColours::Paletted ? palettedRecipe : "");
     return {name, recipe, [=](const Path& folder) { writeAtlas(folder / name, frames, render, colours); }};
 }
 

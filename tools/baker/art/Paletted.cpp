@@ -14,6 +14,12 @@ namespace {
 /// A step of alpha costs more than one of colour: it shows against every ground.
 constexpr float alphaWeight = 1.7F;
 constexpr int refinements = 3;
+/// How far the alpha of a see-through pixel is moved, in a fixed pattern, before its colour is chosen.
+constexpr float alphaJitter = 5;
+/// The same for the colour of a pixel.
+constexpr float colourJitter = 5;
+constexpr std::array<std::array<int, 4>, 4> jitterPattern{
+    {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
 using Colour = std::array<float, 4>;
 
@@ -124,6 +130,15 @@ std::vector<Colour> medianCut(std::vector<Entry>& entries, size_t wanted) {
     return means;
 }
 
+/// Pixels that are given colours of their own.
+struct Group {
+    std::vector<Entry> entries;
+    size_t room = 0;
+    std::vector<Colour> palette;
+    /// Where its colours start in the picture's palette.
+    size_t first = 0;
+};
+
 size_t nearest(const std::vector<Colour>& palette, const Colour& colour) {
     size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
@@ -181,32 +196,62 @@ PalettedImage reduceColours(const Image& image, int colours) {
         for (int x = 0; x < image.width(); ++x)
             if (const Image::Pixel pixel = image.at(x, y); pixel.alpha > 0) counts[keyOf(pixel)] += 1;
 
-    // Sorted, so that the same picture always gives the same file.
-    std::vector<Entry> entries;
+    // The opaque pixels and those that let the ground through get colours of their own, and are sorted, so that the
+    // same picture always gives the same file.
+    std::array<Group, 2> groups;
     for (const auto& [key, count] : counts)
-        entries.push_back({key, count, colourOf(pixelOf(key))});
-    std::ranges::sort(entries, {}, &Entry::key);
+        groups[pixelOf(key).alpha < 255].entries.push_back({key, count, colourOf(pixelOf(key))});
+    Group &opaque = groups[0], &seeThrough = groups[1];
+    for (Group& group : groups)
+        std::ranges::sort(group.entries, {}, &Entry::key);
+
+    // A glow or a shadow spreads wide and fades slowly: with colours kept for it, it keeps its hue and fades smoothly.
+    const size_t room = static_cast<size_t>(colours) - 1;
+    seeThrough.room = std::min(seeThrough.entries.size(), room * 3 / 8);
+    opaque.room = std::min(opaque.entries.size(), room - seeThrough.room);
+    seeThrough.room = std::min(seeThrough.entries.size(), room - opaque.room);
 
     std::unordered_map<uint32_t, uint8_t> indexOf;
-    const size_t room = static_cast<size_t>(colours) - 1;
-    if (entries.size() <= room) {
-        for (const Entry& entry : entries) {
-            indexOf[entry.key] = static_cast<uint8_t>(result.palette.size());
-            result.palette.push_back(pixelOf(entry.key));
+    for (Group& group : groups) {
+        group.first = result.palette.size();
+        if (group.entries.size() <= group.room) {
+            for (const Entry& entry : group.entries)
+                group.palette.push_back(entry.colour);
+        } else {
+            group.palette = medianCut(group.entries, group.room);
+            refine(group.entries, group.palette);
         }
-    } else {
-        std::vector<Colour> palette = medianCut(entries, room);
-        refine(entries, palette);
-        for (const Colour& colour : palette)
+        for (const Colour& colour : group.palette)
             result.palette.push_back(pixelOf(colour));
-        for (const Entry& entry : entries)
-            indexOf[entry.key] = static_cast<uint8_t>(1 + nearest(palette, entry.colour));
+        for (const Entry& entry : group.entries)
+            indexOf[entry.key] = static_cast<uint8_t>(group.first + nearest(group.palette, entry.colour));
     }
 
+    // A pixel of a gradient that falls between two colours takes either, in a fixed pattern, so that the gradient shows
+    // no steps. A flat colour is near one of its own and keeps it.
+    std::unordered_map<uint64_t, uint8_t> jittered;
     result.indices.reserve(static_cast<size_t>(image.width() * image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            result.indices.push_back(image.at(x, y).alpha > 0 ? indexOf.at(keyOf(image.at(x, y))) : 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Image::Pixel pixel = image.at(x, y);
+            const Group& group = groups[pixel.alpha < 255];
+            if (pixel.alpha == 0 || group.entries.size() <= group.room) {
+                result.indices.push_back(pixel.alpha > 0 ? indexOf.at(keyOf(pixel)) : 0);
+                continue;
+            }
+            const int step = jitterPattern[static_cast<size_t>(y % 4)][static_cast<size_t>(x % 4)];
+            const auto [found, isNew] = jittered.try_emplace(uint64_t(keyOf(pixel)) << 4 | uint64_t(step));
+            if (isNew) {
+                const float shift = (static_cast<float>(step) - 7.5F) / 16;
+                Colour colour = colourOf(pixel);
+                for (size_t c = 0; c < 3; ++c)
+                    colour[c] += shift * colourJitter * pixel.alpha / 255;
+                if (pixel.alpha < 255) colour[3] += shift * alphaJitter * alphaWeight;
+                found->second = static_cast<uint8_t>(group.first + nearest(group.palette, colour));
+            }
+            result.indices.push_back(found->second);
+        }
+    }
     return result;
 }
 
