@@ -78,6 +78,19 @@ public:
     void showPrimalBossHint() override;
     void showAdvancedHelp();
 
+    // Heroes, gilds and resets (PopupManagerProgress.cpp)
+
+    void showHeroInfo(int heroId);
+    void showAscensionScreen();
+    /// No control opens it: the transcendence tab that asks for it is not offered.
+    void showTranscensionScreen();
+    /// The gild of a zone gift; `gildsRestored` bought gilds came back with it.
+    void showUnpackZoneExalted(bool zoneReward, int gildsRestored, const std::vector<int>& heroIds,
+                               const std::string& message);
+    void showUnpackExalted(const std::vector<int>& heroIds, const std::string& message);
+    /// The list of gilds to demote one at random; no control opens it.
+    void showExaltedInfo();
+
 private:
     UserData& userData() const;
     /// Whether a hint about a lost boss fight may come now; if so, `lastShown` becomes now.

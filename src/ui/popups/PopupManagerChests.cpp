@@ -6,10 +6,6 @@
 
 namespace ostrevan {
 
-void PopupManager::showUnpackExalted(const std::vector<int>& heroIds) {
-    logDebug("PopupManager: {} gilded heroes, with no chest to reveal them", heroIds.size());
-}
-
 void PopupManager::showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) {
     logDebug("PopupManager: {} items, with no chest to reveal them", items.size());
 }

@@ -15,6 +15,7 @@
 #include "models/heroes/Upgrade.h"
 #include "platform/scene/motion/Tween.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/ToggleQuantityButton.h"
 
@@ -205,6 +206,7 @@ void HeroEntry::onInfoTap() {
     const Point pointer = Stage::instance().pointerPosition();
     if (pointer.y >= screenHeight() - INFO_BOTTOM_MARGIN) return;
     if (!INFO_AREA.contains(_display->globalToLocal(pointer))) return;
+    _uiManager.popupManager().showHeroInfo(_heroId);
 }
 
 }  // namespace ostrevan

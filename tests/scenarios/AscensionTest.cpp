@@ -1,0 +1,152 @@
+#include "app/SkarvinMain.h"
+#include "core/numbers/BigNumber.h"
+#include "framework/console/Console.h"
+#include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
+#include "models/heroes/Upgrade.h"
+#include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/popups/HeroInfoScreen.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ostrevan {
+namespace {
+
+class HeroPages : public Play {
+protected:
+    /// A player far enough on to ascend: Solvarra (hero 20) can sell the last upgrade.
+    void arrangeLateGame() {
+        game().console().processInput("goto 120");
+        for (int id = 1; id <= 20; ++id)
+            user().heroCollection->getById(id).level = 150;
+        user().gold = BigNumber("1e40");
+        user().attributes().recalculate();
+    }
+
+    Popup* popup(std::string_view uid) { return ui().popupManager().getPopup(uid); }
+
+    NodePtr buyButtonOf(int upgradeId) {
+        const auto row = popup("heroInfo")->display()->child<Sprite>("upgrade" + std::to_string(upgradeId));
+        return row->child("buyButton");
+    }
+
+    void openHeroPage(int heroId) {
+        ui().popupManager().showHeroInfo(heroId);
+        stepFrames();
+        ASSERT_TRUE(popup("heroInfo"));
+    }
+};
+
+TEST_F(HeroPages, ARowsPortraitOpensThePageAndBuyingAnUpgradePaysForIt) {
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(200); });
+    tapNode("tab0");
+    stepFrames(30);
+    tapNode("hero1");
+    stepFrames();
+    ASSERT_TRUE(popup("heroInfo"));
+    saveShot("hero_info_early");
+
+    // Too poor: the tap buys nothing.
+    user().gold = BigNumber(0);
+    user().heroCollection->getById(1).level = 10;
+    ui().popupManager().clear();
+    openHeroPage(1);
+    tap(buyButtonOf(1));
+    EXPECT_FALSE(user().hasUpgrade(1));
+
+    user().gold = BigNumber("1e6");
+    tap(buyButtonOf(1));
+    EXPECT_TRUE(user().hasUpgrade(1));
+    EXPECT_FALSE(buyButtonOf(1)->visible());
+    EXPECT_TRUE(user().gold.lt(BigNumber("1e6")));
+}
+
+TEST_F(HeroPages, TheLateGameLinesNameTheNextTwoMilestones) {
+    launch();
+    Hero& hero = user().heroCollection->getById(2);
+    struct Case {
+        int level;
+        int lines;
+    };
+    for (const auto [level, lines] : std::initializer_list<Case>{{174, 0}, {175, 2}, {200, 2}, {4075, 1}, {4100, 0}}) {
+        hero.level = level;
+        const std::string text = HeroInfoScreen::getDamageBonusText(hero);
+        const auto count = text.empty() ? 0 : 1 + std::ranges::count(text, '\n');
+        EXPECT_EQ(count, lines) << level;
+    }
+    hero.level = 200;
+    EXPECT_NE(HeroInfoScreen::getDamageBonusText(hero).find("level 225"), std::string::npos);
+    EXPECT_EQ(HeroInfoScreen::getDamageBonusText(user().heroCollection->getById(1)), "");
+}
+
+TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
+    launch();
+    arrangeLateGame();
+    user().rubies = 77;
+    const BigNumber before = user().heroSouls;
+    const BigNumber souls = user().getAscensionHeroSouls();
+    openHeroPage(20);
+    saveShot("hero_info_late");
+
+    tap(buyButtonOf(Upgrade::ASCENSION_ID));
+    stepFrames();
+    ASSERT_TRUE(popup("ascend"));
+    ASSERT_TRUE(popup("heroInfo"));
+    saveShot("ascension_question");
+
+    // No first: nothing changes.
+    tapText("No");
+    EXPECT_FALSE(popup("ascend"));
+    EXPECT_EQ(user().heroCollection->getById(20).level, 150);
+
+    tap(buyButtonOf(Upgrade::ASCENSION_ID));
+    stepFrames();
+    tapText("Yes");
+    stepFrames();
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+    EXPECT_EQ(user().heroSouls.toString(), before.add(souls).toString());
+    EXPECT_EQ(user().rubies, 77);
+    EXPECT_EQ(user().heroCollection->getById(20).level, 0);
+    EXPECT_EQ(user().currentZoneHeight, 1);
+}
+
+TEST_F(HeroPages, YesOnTheAscensionQuestionDoesNothingOnceTheGoldIsGone) {
+    launch();
+    arrangeLateGame();
+    ui().popupManager().showAscensionScreen();
+    stepFrames();
+    user().gold = BigNumber(0);
+    tapText("Yes");
+    EXPECT_FALSE(popup("ascend"));
+    EXPECT_EQ(user().heroCollection->getById(20).level, 150);
+}
+
+TEST_F(HeroPages, ThePageSurvivesTheBackKeyAResetAndADoubleTap) {
+    launch();
+    arrangeLateGame();
+    openHeroPage(2);
+    pressKey(Key::BACK);
+    EXPECT_FALSE(popup("heroInfo"));
+
+    openHeroPage(2);
+    game().console().processInput("reset");
+    stepFrames(70);
+    EXPECT_FALSE(popup("heroInfo"));
+
+    arrangeLateGame();
+    openHeroPage(2);
+    const NodePtr buy = buyButtonOf(8);
+    tap(buy);
+    tap(buy);
+    pressKey(Key::BACK);
+    pressKey(Key::BACK);
+    stepFrames(70);
+    EXPECT_FALSE(popup("heroInfo"));
+}
+
+}  // namespace
+}  // namespace ostrevan
