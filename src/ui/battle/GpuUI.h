@@ -44,6 +44,8 @@ public:
     void removePopup(GpuPopup& popup);
     void removePopupByUid(std::string_view uid);
     void clearPopups();
+    /// The gild screen (GildScreen.cpp).
+    void showGildScreen();
     /// Null when none is open under that uid.
     GpuPopup* getPopup(std::string_view uid) const { return _currentPopups.find(uid); }
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }

@@ -11,6 +11,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
 
 namespace ostrevan {
@@ -112,7 +113,9 @@ void HeroPanel::onLevelHero(HeroEntry& entry) {
     entry.updateUpgradeIcons();
 }
 
-void HeroPanel::onGildedStatusTap() {}
+void HeroPanel::onGildedStatusTap() {
+    uiManager().gpuUI().showGildScreen();
+}
 
 void HeroPanel::onBuyAllUpgradesTap() {
     playSound(SoundIds::LEVEL_UP);
