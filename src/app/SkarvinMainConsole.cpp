@@ -406,12 +406,13 @@ void SkarvinMain::registerConsoleCommands() {
         while (user.canCollectEpicHero())
             user.collectEpicHeroGift();
     });
-    // The popup that unpacks gilded heroes is not part of this build yet; the gilds themselves are given.
-    onRecord("epic", [](Console& out, UserData& user) {
+    // Only the first round's chest shows: the others find it open.
+    onRecord("epic", [this](Console& out, UserData& user) {
         const int rounds = out.getArguments().empty() ? DEFAULT_GILD_ROUNDS : wholeArgument(out, 0);
         for (int round = 0; round < rounds; ++round) {
-            user.gildRandomHeroes(3);
+            const std::vector<int> heroes = user.gildRandomHeroes(3);
             user.attributes().recalculate();
+            if (_uiManager) _uiManager->onExaltedHeroesReceived(heroes);
         }
     });
     onRecord("quickAscend", [](Console&, UserData& user) { user.quickAscend(); });

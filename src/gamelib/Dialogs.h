@@ -41,6 +41,9 @@ public:
     // The chests that reveal what was bought: gilded heroes, and pieces of equipment. What they show is already the
     // player's.
     virtual void showUnpackExalted(const std::vector<int>& heroIds) = 0;
+    /// The gild of a zone gift, which `gildsRestored` bought gilds came back with.
+    virtual void showUnpackZoneExalted(bool zoneReward, int gildsRestored, const std::vector<int>& heroIds,
+                                       const std::string& message) = 0;
     virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) = 0;
 
     // Hints, each until the player switches it off. The first two come at most every two minutes, and never over

@@ -4,6 +4,7 @@
 #include "gamelib/Game.h"
 
 #include <memory>
+#include <vector>
 
 namespace ostrevan {
 
@@ -46,6 +47,8 @@ public:
     void showMainMenu();
     /// Leaves the start screen for good, and fades the battle in.
     void showBattleScreen();
+    /// Reveals gilds that the record already holds.
+    void onExaltedHeroesReceived(const std::vector<int>& heroes);
 
 private:
     void showFadeIntro();

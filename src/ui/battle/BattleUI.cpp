@@ -38,6 +38,7 @@ void BattleUI::setup() {
     _gift = clip("gift");
     UIFunctionalityProvider::provideBasicButton(_progressionButton, [this] { onProgressionClick(true); });
     UIFunctionalityProvider::provideBasicButton(_gift, [this] { onGiftClick(); });
+    _devGifts.init(_uiManager.userData(), _uiManager.game());
     removeUnseasonalDecor();
 }
 
@@ -89,6 +90,8 @@ void BattleUI::updateAudioControls() {
 }
 
 void BattleUI::onGiftClick() {
+    if (!_uiManager.userData().canCollectEpicHero()) return _devGifts.collectNextGift();
+    _devGifts.collectEpicHero();
     _mainPanel->heroPanel().updateGoldHeroes();
 }
 

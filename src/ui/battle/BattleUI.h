@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/UIObject.h"
+#include "gamelib/rewards/DevGiftCollector.h"
 
 #include <memory>
 
@@ -50,6 +51,7 @@ private:
     SpritePtr _interactiveEffectsCanvas;
     ClipPtr _progressionButton;
     ClipPtr _gift;
+    DevGiftCollector _devGifts;
     bool _visibleClassicUI = true;
 };
 

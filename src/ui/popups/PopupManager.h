@@ -86,7 +86,7 @@ public:
     void showTranscensionScreen();
     /// The gild of a zone gift; `gildsRestored` bought gilds came back with it.
     void showUnpackZoneExalted(bool zoneReward, int gildsRestored, const std::vector<int>& heroIds,
-                               const std::string& message);
+                               const std::string& message) override;
     void showUnpackExalted(const std::vector<int>& heroIds, const std::string& message);
     /// The list of gilds to demote one at random; no control opens it.
     void showExaltedInfo();

@@ -48,3 +48,11 @@ void PopupManager::showExaltedInfo() {
 }
 
 }  // namespace ostrevan
+
+namespace ostrevan {
+
+void SkarvinUIManager::onExaltedHeroesReceived(const std::vector<int>& heroes) {
+    popupManager().showUnpackExalted(heroes);
+}
+
+}  // namespace ostrevan

@@ -61,6 +61,10 @@ void UnpackExaltedScreen::setup() {
     registerCloseButton(clip("closeButton"));
     setText("message", _message ? *_message : _("You have received %s Transcendent Adventurers!", _heroes.size()));
 
+    if (_heroes.size() == 1) {
+        clip(chest(0))->setX(clip(chest(1))->x());
+        textField(heroName(0))->setX(textField(heroName(1))->x());
+    }
     for (int index = 0; index < MAX_CHESTS; ++index) {
         const ClipPtr box = clip(chest(index));
         const TextFieldPtr name = textField(heroName(index));
