@@ -10,6 +10,7 @@
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/panels/heroes/HeroPanel.h"
+#include "ui/panels/transcendence/TranscendencePanel.h"
 
 namespace ostrevan {
 namespace {
@@ -32,6 +33,7 @@ Panel* MainPanel::addPanel(Tab tab) {
 
 void MainPanel::setup() {
     _heroPanel = addPanel<HeroPanel>(Tab::Heroes);
+    addPanel<TranscendencePanel>(Tab::Transcendence);  // its tab is never shown
 
     _battlePanel.setDisplay(_battleUI.display()->child<Clip>("battlePanel"));
     for (std::size_t index = 0; index < _slots.size(); ++index)
