@@ -33,6 +33,7 @@ namespace {
 constexpr double LIST_TOP = 317;
 constexpr double ROW_PITCH = 120;
 constexpr double ROW_OFFSET = 5;
+constexpr double BOTTOM_MARGIN = 8;
 constexpr double REFRESH_SECONDS = 1;
 constexpr int LATE_GAME_FROM = 175;
 constexpr const char* LATE_GAME_RED = "#FF3333";
@@ -116,7 +117,7 @@ void HeroInfoScreen::addEntries() {
     holder->setMask(mask);
 
     _scroll.importProp(
-        {.boundWidth = SCREEN_WIDTH, .boundHeight = listHeight, .orientation = Scroller::Orientation::Vertical});
+        {.boundWidth = SCREEN_WIDTH, .boundHeight = listHeight - ROW_OFFSET - BOTTOM_MARGIN, .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(holder);
     _scroll.setClassicTouch(holder);
 }
