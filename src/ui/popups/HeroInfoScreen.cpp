@@ -116,8 +116,9 @@ void HeroInfoScreen::addEntries() {
     _display->addChild(mask);
     holder->setMask(mask);
 
-    _scroll.importProp(
-        {.boundWidth = SCREEN_WIDTH, .boundHeight = listHeight - ROW_OFFSET - BOTTOM_MARGIN, .orientation = Scroller::Orientation::Vertical});
+    _scroll.importProp({.boundWidth = SCREEN_WIDTH,
+                        .boundHeight = listHeight - ROW_OFFSET - BOTTOM_MARGIN,
+                        .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(holder);
     _scroll.setClassicTouch(holder);
 }
