@@ -125,6 +125,28 @@ TEST_F(HeroPages, YesOnTheAscensionQuestionDoesNothingOnceTheGoldIsGone) {
     EXPECT_EQ(user().heroCollection->getById(20).level, 150);
 }
 
+TEST_F(HeroPages, TheAscensionQuestionSurvivesTheBackKeyAResetAndADoubleTap) {
+    launch();
+    arrangeLateGame();
+    ui().popupManager().showAscensionScreen();
+    stepFrames();
+    pressKey(Key::BACK);
+    EXPECT_FALSE(popup("ascend"));
+    EXPECT_EQ(user().heroCollection->getById(20).level, 150);
+
+    ui().popupManager().showAscensionScreen();
+    game().console().processInput("reset");
+    stepFrames(70);
+    // The world that the question was about has gone, and with it the gold for the upgrade.
+    const NodePtr yes = findText("Yes");
+    ASSERT_TRUE(yes);
+    tap(yes);
+    tap(yes);
+    stepFrames(70);
+    EXPECT_FALSE(popup("ascend"));
+    EXPECT_EQ(user().numWorldResets, 0);
+}
+
 TEST_F(HeroPages, ThePageSurvivesTheBackKeyAResetAndADoubleTap) {
     launch();
     arrangeLateGame();

@@ -1,5 +1,6 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "framework/console/Console.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
@@ -73,6 +74,27 @@ TEST_F(GildList, YesAfterTheSoulsWereSpentChangesNothing) {
     tapText("Yes");
     EXPECT_EQ(hero(3).epicLevel, 1);
     EXPECT_EQ(user().heroSouls.toString(), "0");
+}
+
+TEST_F(GildList, TheListSurvivesTheBackKeyAResetAndADoubleTap) {
+    arrange(10);
+    tap(entry(3));
+    pressKey(Key::BACK);  // the question and the list together
+    EXPECT_FALSE(ui().popupManager().getPopup("exalted"));
+    EXPECT_EQ(hero(3).epicLevel, 1);
+
+    ui().popupManager().showExaltedInfo();
+    stepFrames();
+    const NodePtr gilded = entry(3);
+    tap(gilded);
+    game().console().processInput("reset");
+    stepFrames(70);
+    tapText("Yes");
+    tap(gilded);
+    stepFrames(70);
+    pressKey(Key::BACK);
+    EXPECT_FALSE(ui().popupManager().getPopup("exalted"));
+    EXPECT_FALSE(ui().popupManager().getPopup("unpackHeroes"));
 }
 
 }  // namespace
