@@ -87,6 +87,7 @@ TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
     launch();
     arrangeLateGame();
     user().rubies = 77;
+    user().heroCollection->getById(5).epicLevel = 2;
     const BigNumber before = user().heroSouls;
     const BigNumber souls = user().getAscensionHeroSouls();
     openHeroPage(20);
@@ -110,6 +111,7 @@ TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
     EXPECT_FALSE(ui().popupManager().hasPopups());
     EXPECT_EQ(user().heroSouls.toString(), before.add(souls).toString());
     EXPECT_EQ(user().rubies, 77);
+    EXPECT_EQ(user().heroCollection->getById(5).epicLevel, 2);
     EXPECT_EQ(user().heroCollection->getById(20).level, 0);
     EXPECT_EQ(user().currentZoneHeight, 1);
 }
