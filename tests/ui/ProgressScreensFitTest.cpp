@@ -151,6 +151,34 @@ TEST_P(ProgressScreens, TheTranscendenceTabFitsAndScrollsToItsLastOutsider) {
     saveShot(shotName("transcendence_scrolled"));
 }
 
+TEST_P(ProgressScreens, EachScreenFitsEarlyInTheGame) {
+    launch();
+    user().persistentVars->nextRatePromptTime = 1e15;
+    user().heroCollection->getById(3).epicLevel = 1;
+    ui().popupManager().showHeroInfo(1);
+    stepFrames();
+    saveShot(shotName("hero_info_early"));
+    expectTextsOnScreen(popup("heroInfo")->display(), "hero info");
+    ui().popupManager().clear();
+
+    ui().popupManager().showUnpackExalted({3});
+    stepFrames();
+    saveShot(shotName("gild_chest_early"));
+    expectTextsOnScreen(popup("unpackHeroes")->display(), "gild chest");
+    ui().popupManager().clear();
+
+    ui().gpuUI().showGildScreen();
+    stepFrames(10);
+    saveShot(shotName("gild_screen_early"));
+    expectTextsOnScreen(ui().gpuUI().display(), "gild screen");
+    ui().gpuUI().clearPopups();
+
+    ui().battleUI().mainPanel().selectTranscendenceTab();
+    stepFrames(30);
+    saveShot(shotName("transcendence_early"));
+    expectTextsOnScreen(ui().gpuUI().display(), "transcendence");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, ProgressScreens, testing::Values(Device::Android, Device::Desktop),
                          [](const auto& info) { return info.param == Device::Desktop ? "Desktop" : "Phone"; });
 

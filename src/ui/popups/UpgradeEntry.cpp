@@ -31,7 +31,11 @@ void UpgradeEntry::setup() {
     _icon = clip("iconHolder")->addChild(atlasImage(numberedFrame("upgrade_icon", _upgrade->iconId())));
     _icon->setTouchable(false);
     TextManager::setText(textField("upgradeName"), _upgrade->name());
-    TextManager::setText(textField("description"), _upgrade->getShortTooltip());
+    // A skill's sentence has a blank line in it, which the row has no room for.
+    std::string description = _upgrade->getShortTooltip();
+    for (std::size_t gap; (gap = description.find("\n\n")) != std::string::npos;)
+        description.replace(gap, 2, "\n");
+    TextManager::setText(textField("description"), description);
 
     const ClipPtr button = clip("buyButton");
     UIFunctionalityProvider::provideBasicButton(button, [this] { upgradeClicked.emit(_upgrade); });
