@@ -107,6 +107,19 @@ TEST_F(Gilds, PromotingAsksFirstAndPullsOneGild) {
     EXPECT_EQ(button(2, "promote")->color(), GildEntry::DISABLED);
 }
 
+TEST_F(Gilds, AQuestionThatOutlivesTheScreenDoesNothing) {
+    arrange(1000);
+    hero(3).epicLevel = 5;
+    openFromTheHeroesTab();
+    tapRowButton(2, "max");
+    stepFrames();
+    ui().gpuUI().clearPopups();
+    stepFrames();
+    tapText("Yes");
+    EXPECT_EQ(hero(2).epicLevel, 0);
+    EXPECT_EQ(user().heroSouls.toString(), "1000");
+}
+
 TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
     struct Case {
         double souls;

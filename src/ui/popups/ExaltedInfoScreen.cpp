@@ -101,7 +101,12 @@ void ExaltedInfoScreen::onTap(int heroId) {
     _uiManager.popupManager().showConfirmation(
         _("Are you sure you want to demote ") + name +
             _(", and get another random Transcendent Adventurer for 2 Tessarins?"),
-        [this] { onReroll(); }, [this] { _rerollingHero.reset(); });
+        [this, alive = _alive] {
+            if (*alive) onReroll();
+        },
+        [this, alive = _alive] {
+            if (*alive) _rerollingHero.reset();
+        });
 }
 
 void ExaltedInfoScreen::onReroll() {
@@ -129,6 +134,7 @@ void ExaltedInfoScreen::onCloseClick() {
 void ExaltedInfoScreen::dispose() {
     _entryConnections.clear();
     _rerollingHero.reset();
+    *_alive = false;
     TooltipManager::instance().hide();
     Popup::dispose();
     _display->removeFromParent();

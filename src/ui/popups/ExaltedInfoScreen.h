@@ -2,6 +2,7 @@
 
 #include "ui/popups/Popup.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
     SkarvinUIManager& _uiManager;
     std::vector<Entry> _entries;
     std::optional<int> _rerollingHero;
+    /// Answers to the question that outlive the list find it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Connections _entryConnections;
 };
 

@@ -155,15 +155,17 @@ void GildScreen::onBoost(int heroId) {
     if (_isDisposed || !canPromote(heroId, UserData::CHOSEN_GILD_MOVE_COST)) return;
     const std::string name = _userData.heroCollection->getById(heroId).name();
     UserData& user = _userData;
-    _uiManager.popupManager().showConfirmation(
-        _("Are you sure you want to spend 80 Tessarins to Promote %s?", name), [this, &user, heroId] {
-            // Asked again: the souls or the other gilds may have gone while the question was open.
-            if (_isDisposed || !canPromote(heroId, UserData::CHOSEN_GILD_MOVE_COST)) return;
-            const int giver = user.gildSpecificHero(heroId);
-            user.attributes().recalculate();
-            refreshRows({heroId, giver});
-            SkarvinFlurryManager::instance().useBoost();
-        });
+    _uiManager.popupManager().showConfirmation(_("Are you sure you want to spend 80 Tessarins to Promote %s?", name),
+                                               [this, alive = _alive, &user, heroId] {
+                                                   // Asked again: the souls or the other gilds may have gone while the
+                                                   // question was open.
+                                                   if (!*alive || !canPromote(heroId, UserData::CHOSEN_GILD_MOVE_COST))
+                                                       return;
+                                                   const int giver = user.gildSpecificHero(heroId);
+                                                   user.attributes().recalculate();
+                                                   refreshRows({heroId, giver});
+                                                   SkarvinFlurryManager::instance().useBoost();
+                                               });
 }
 
 void GildScreen::onMax(int heroId) {
@@ -179,8 +181,8 @@ void GildScreen::onMax(int heroId) {
     _uiManager.popupManager().showConfirmation(hero.name() + "\n\n" +
                                                    _("Promote All to Promote %sx (cost %s Tessarins)", count,
                                                      static_cast<double>(count) * UserData::CHOSEN_GILD_MOVE_COST),
-                                               [this, heroId, count] {
-                                                   if (_isDisposed) return;
+                                               [this, alive = _alive, heroId, count] {
+                                                   if (!*alive) return;
                                                    for (int move = 0; move < count; ++move) {
                                                        // Each move pays for itself; one that can no longer be paid ends
                                                        // them.
@@ -198,6 +200,7 @@ void GildScreen::onMax(int heroId) {
 void GildScreen::dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
+    *_alive = false;
     _buildRows.cancel();
     _rowConnections.clear();
     GpuPopup::dispose();

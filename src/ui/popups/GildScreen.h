@@ -49,6 +49,8 @@ private:
     std::vector<std::unique_ptr<GildEntry>> _heroEntries;
     std::unique_ptr<ScrollList> _list;
     bool _isDisposed = false;
+    /// Answers to questions that outlive the screen find it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Connections _rowConnections;
     ScheduledCall _buildRows;
     ScheduledCall _updateDC;  // last, so that it is cancelled first

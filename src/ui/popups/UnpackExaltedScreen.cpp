@@ -176,10 +176,10 @@ void UnpackExaltedScreen::onGetMore() {
 
     const auto item = StaticDataWrapper::instance().getPremiumItems().at(PremiumItemManager::GILDS_ID);
     UserData& user = _userData;
-    popups.showSpendRuby(price, _(item->name()), [this, &user, item, price] {
+    popups.showSpendRuby(price, _(item->name()), [this, alive = _alive, &user, item, price] {
         // The price is asked again: the balance may have moved while the question was open.
         if (user.rubies < price) return;
-        if (!_isClosed) onCloseClick();
+        if (*alive && !_isClosed) onCloseClick();
         PremiumItemManager::instance().purchaseAndConsumeItem(*item);
     });
 }
@@ -195,6 +195,7 @@ void UnpackExaltedScreen::onCloseClick() {
 
 void UnpackExaltedScreen::dispose() {
     _isClosed = true;
+    *_alive = false;
     _pending.clear();
     for (const NodePtr& image : _heroImages)
         if (image) image->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include "ui/popups/Popup.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ private:
     int _opened = 0;
     int _tapped = 0;
     bool _isClosed = false;
+    /// The answer to Get More may come after the popup has gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     /// The bursts, the reveals and the refresh: all of them end with the popup.
     Connections _pending;
 };
