@@ -16,6 +16,7 @@
 #include "platform/scene/motion/Tween.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleGeometry.h"
+#include "ui/battle/GpuUI.h"
 
 namespace ostrevan {
 namespace {
@@ -81,21 +82,27 @@ void BattlePanel::listenToTaps() {
     if (CapabilitiesChecker::isMobile()) {
         _connections += events.touch.connect([this](const TouchEvent& event) { onTouch(event); });
     } else {
-        _connections += events.mouseDown.connect(
-            [this](const MouseEvent& event) { _uiManager.battleManager().click(event.position); });
+        _connections += events.mouseDown.connect([this](const MouseEvent& event) {
+            if (!isOnHudButton(event.position)) _uiManager.battleManager().click(event.position);
+        });
         _connections += events.mouseMove.connect([this](const MouseEvent& event) { _curTouchPoint = event.position; });
     }
 }
 
 void BattlePanel::onTouch(const TouchEvent& event) {
     if (event.phase == TouchPhase::Moved) _curTouchPoint = event.position;
-    if (event.phase != TouchPhase::Began) return;
+    if (event.phase != TouchPhase::Began || isOnHudButton(event.position)) return;
 
     // The clock may be set back by a time server, which must not lock the player out.
     const double now = serverTime();
     if (std::abs(now - _previousTapTime) < MIN_MS_BETWEEN_TOUCHES) return;
     _previousTapTime = now;
     _uiManager.battleManager().click(event.position);
+}
+
+bool BattlePanel::isOnHudButton(Point position) const {
+    // The HUD lies under the classic layer, so the tap area would feel every tap on its buttons as well.
+    return _uiManager.hasGpuUI() && _uiManager.gpuUI().hasButtonAt(position);
 }
 
 void BattlePanel::update() {
