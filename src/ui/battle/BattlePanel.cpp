@@ -40,6 +40,8 @@ constexpr double FEET_BELOW_ROOT = 20;
 
 /// The lower edge of the zone strip: horns may reach up to it, but no face hides behind it.
 constexpr double HEADROOM_TOP = 166;
+/// On a cramped screen the kill count stands below the strip, and the monster keeps under that too.
+constexpr double CRAMPED_HEADROOM_TOP = 204;
 /// The gap between the feet and the name that a cramped screen gives to the monster.
 constexpr double CRAMPED_DROP = 50;
 
@@ -178,9 +180,10 @@ void BattlePanel::fitMonsterIntoView(double seconds) {
     const SpritePtr& world = _uiManager.battleManager().worldRoot();
     if (!world) return;
 
-    const double drop = BattleGeometry::isCramped(_isPanelOpen) ? CRAMPED_DROP : 0;
+    const bool isCramped = BattleGeometry::isCramped(_isPanelOpen);
+    const double drop = isCramped ? CRAMPED_DROP : 0;
     const double rootY = _isPanelOpen ? BattleManager::worldRootElevatedY() : BattleManager::worldRootDefaultY();
-    const double room = rootY + drop + FEET_BELOW_ROOT - HEADROOM_TOP;
+    const double room = rootY + drop + FEET_BELOW_ROOT - (isCramped ? CRAMPED_HEADROOM_TOP : HEADROOM_TOP);
     const double zoom = room < _monsterHeight ? room / _monsterHeight : 1;
     world->setPivotY(-drop / zoom);
     tween(world, seconds, {.scale = zoom, .ease = Ease::CubicOut});
