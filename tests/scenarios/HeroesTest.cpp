@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(BothHeights, HeroesPlay, testing::Values(Device::Androi
 
 TEST_P(HeroesPlay, ANewPlayerHiresBrannocAndLevelsHimUp) {
     launch();
+    shot("battle");
     // The heroes tab calls for attention at the first kill with gold enough for a hire.
     tapMonsterUntil([&] { return findNode("mark") != nullptr; });
     ASSERT_TRUE(user().gold.gte(brannoc().currentCost()));
@@ -182,6 +183,7 @@ TEST_P(HeroesPlay, ATapOnAHudButtonDoesNotAlsoHitTheMonster) {
     advance(1000);
     const NodePtr adButton = findNode("mainScreenAdButton");
     ASSERT_TRUE(adButton);
+    shot("hud_with_ad_button");
     const double clicks = user().totalClicks;
     tap(adButton);
     advance(100);

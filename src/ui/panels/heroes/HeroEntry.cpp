@@ -106,6 +106,7 @@ void HeroEntry::addTexts() {
 }
 
 void HeroEntry::update(const Sprite& holder) {
+    offerTutorialArrow();  // also for a row scrolled out of view, so that it points as soon as it comes back
     if (!cull(holder)) return;
 
     const bool isPriceNew = updateCost();
@@ -114,7 +115,6 @@ void HeroEntry::update(const Sprite& holder) {
     Hero& hero = this->hero();
     if (hero.locked) hero.updateLock(_userData.gold);
     _actionButton->setGreyed(!_userData.gold.gte(_cachedCost));
-    offerTutorialArrow();
 }
 
 bool HeroEntry::updateCost() {
