@@ -189,6 +189,7 @@ TEST_P(HeroesPlay, ATapOnAHudButtonDoesNotAlsoHitTheMonster) {
     advance(100);
     EXPECT_EQ(user().totalClicks, clicks);
     EXPECT_TRUE(popups().getPopup("adsPrompt"));
+    shot("ads_prompt");
 
     pressKey(Key::BACK);
     EXPECT_FALSE(popups().hasPopups());
