@@ -278,4 +278,38 @@ TEST_P(HeroesPlay, TheWelcomeReportAndTheHintsWithTheirHelp) {
     EXPECT_FALSE(popups().hasPopups());
 }
 
+TEST_P(HeroesPlay, AVeteranSeesTheBossTimerTheSoulsAndTheWholeList) {
+    launch();
+    user().gold = BigNumber("1e40");
+    user().heroSouls = BigNumber("1234");
+    user().numWorldResets = 2;
+    user().highestFinishedZone = user().highestFinishedZonePersist = 60;
+    user().zoneManager().setCurZoneByHeight(5);
+    advance(1000);
+    EXPECT_TRUE(findNode("progressionButton"));
+    EXPECT_TRUE(findNode("souls"));
+    const auto timer = std::dynamic_pointer_cast<TextField>(findNode("timeLeft"));
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->text().ends_with(" sec")) << timer->text();
+    shot("veteran_boss");
+
+    openHeroesTab();
+    tapLevelButton(1);
+    advance(3000);  // the heroes in view unlock, and the next one shows
+    EXPECT_TRUE(findNode("hero3"));
+    shot("veteran_heroes_tab");
+
+    // Every hero is affordable, so each second lists one more until the last.
+    const auto buyAllInView = [&] {
+        const NodePtr button = findNode("buyAllButton");
+        return button && button->globalBounds().bottom() < stage().height() - 60;
+    };
+    for (int flick = 0; flick < 80 && !buyAllInView(); ++flick) {
+        drag({320, stage().height() - 120}, {320, stage().height() - 330}, 100);
+        advance(1000);
+    }
+    EXPECT_TRUE(buyAllInView()) << "from the second ascension on, below the last hero listed";
+    shot("veteran_heroes_tab_end");
+}
+
 }  // namespace ostrevan
