@@ -70,6 +70,7 @@ TEST_P(HeroesPlay, ANewPlayerHiresBrannocAndLevelsHimUp) {
     // The heroes tab calls for attention at the first kill with gold enough for a hire.
     tapMonsterUntil([&] { return findNode("mark") != nullptr; });
     ASSERT_TRUE(user().gold.gte(brannoc().currentCost()));
+    shot("heroes_badge");
 
     openHeroesTab();
     EXPECT_FALSE(findNode("mark")) << "opening the tab answers its badge";
