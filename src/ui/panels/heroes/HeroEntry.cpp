@@ -208,6 +208,7 @@ void HeroEntry::onInfoTap() {
     const Point pointer = Stage::instance().pointerPosition();
     if (pointer.y >= screenHeight() - INFO_BOTTOM_MARGIN) return;
     if (!INFO_AREA.contains(_display->globalToLocal(pointer))) return;
+    // Here the hero's page would open, which this build has not got.
 }
 
 }  // namespace ostrevan

@@ -118,7 +118,9 @@ void HeroPanel::onLevelHero(HeroEntry& entry) {
     entry.updateUpgradeIcons();
 }
 
-void HeroPanel::onGildedStatusTap() {}
+void HeroPanel::onGildedStatusTap() {
+    // It would open the gild screen, which this build has not got; see `HAS_GILD_SCREEN`.
+}
 
 void HeroPanel::onBuyAllUpgradesTap() {
     playSound(SoundIds::LEVEL_UP);
