@@ -214,6 +214,18 @@ TEST_P(HeroesPlay, MessagesAndQuestionsAnswerTheirButtonsAndTheBackKey) {
     EXPECT_EQ(okays, 1);
     EXPECT_FALSE(popups().hasPopups());
 
+    // One that cannot be closed runs its callback and stays, with no close button; the back key still closes it.
+    popups().showMessage(
+        "Wait for the server.", [&] { ++okays; }, {}, true);
+    stepFrames();
+    EXPECT_FALSE(findNode("closeButton"));
+    tapText("Okay");
+    EXPECT_EQ(okays, 2);
+    EXPECT_TRUE(popups().isMessageOpen());
+    pressKey(Key::BACK);
+    EXPECT_FALSE(popups().hasPopups());
+    EXPECT_EQ(okays, 2);
+
     int yes = 0;
     int no = 0;
     popups().showConfirmation(
