@@ -305,6 +305,10 @@ TEST_P(HeroesPlay, AVeteranSeesTheBossTimerTheSoulsAndTheWholeList) {
     ASSERT_TRUE(timer);
     EXPECT_TRUE(timer->text().ends_with(" sec")) << timer->text();
     shot("veteran_boss");
+    tapNode("progressionButton");
+    shot("progression_tooltip");
+    tapNode("progressionButton");  // back to farming, and the next touch closed the first explanation
+    EXPECT_FALSE(user().progressMode);
 
     openHeroesTab();
     tapLevelButton(1);
