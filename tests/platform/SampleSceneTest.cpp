@@ -28,9 +28,11 @@ int countNear(const Bitmap& picture, Rect area, std::uint32_t rgb) {
     return count;
 }
 
+using SampleScene = SceneTest;
+
 /// Everything the scene can show, at once, on a desktop stage: a picture to look at as much as a test.
 /// The picture is left beside the test program as `sample-scene.png`.
-TEST_F(SceneTest, ASampleOfEverythingDrawsAndAnswersATap) {
+TEST_F(SampleScene, DrawsEveryKindOfContentAndAnswersATap) {
     stage().setSize(640, 853);
     stage().setColor(GROUND);
     Juggler juggler;
