@@ -31,7 +31,7 @@ int countNear(const Bitmap& picture, Rect area, std::uint32_t rgb) {
 using SampleScene = SceneTest;
 
 /// Everything the scene can show, at once, on a desktop stage: a picture to look at as much as a test.
-/// The picture is left beside the test program as `sample-scene.png`.
+/// The picture is left as `sample-scene.png` in the folder that the test runs in.
 TEST_F(SampleScene, DrawsEveryKindOfContentAndAnswersATap) {
     stage().setSize(640, 853);
     stage().setColor(GROUND);
