@@ -37,6 +37,8 @@ constexpr double BOSS_MARGIN = 0.85;
 /// Drell found is worth a little less than as much more damage: it buys levels, whose damage grows slower than
 /// their prices.
 constexpr double GOLD_WORTH = 0.8;
+/// A run that has found no new zone for this long ends even if it falls short of the one before.
+constexpr double GIVE_UP_HOURS = 12;
 /// Skill 5 doubles the next skill, which is best spent on damage.
 constexpr int SKILL_ORDER[] = {ActionBar::DOUBLE_SKILL, ActionBar::RAGEVELL,  ActionBar::FLURRANT,
                                ActionBar::VENOMARK,     ActionBar::GLEANWISE, ActionBar::PILFANE,
@@ -131,7 +133,9 @@ bool GreedyPlayer::fight(Monster& monster, Zone& zone) {
     while (life > 0) {
         const Rates now = rates();
         const double toKill = ceilToFrame(life / now.total());
-        const double step = std::min({toKill, nextSkillEvent(), zone.isBossZone() ? zone.timeLeft() : INF});
+        const double step = std::min({toKill, nextSkillEvent(), zone.isBossZone() ? zone.timeLeft() : INF,
+                                      std::max(FRAME_SECONDS, _options.days * 86400 - seconds())});
+        if (seconds() >= _options.days * 86400) return false;
         advance(step);
         zone.update(step);
         if (step >= toKill) break;
@@ -205,6 +209,7 @@ void GreedyPlayer::farm() {
         if (purchase.value > 0) cheapest = std::min(cheapest, purchase.cost);
     if (std::isfinite(cheapest))
         horizon = std::min(horizon, std::max(0.0, cheapest - value(_user.gold)) / _incomePerSecond + perMonster);
+    horizon = std::min(horizon, _options.days * 86400 - seconds());
     const double kills = std::max(1.0, std::floor(horizon / perMonster));
 
     _user.addGold(BigNumber(gold).multiplyN(kills));
@@ -306,10 +311,14 @@ void GreedyPlayer::buy(const Purchase& purchase) {
 }
 
 void GreedyPlayer::spendGold() {
+    if (value(_user.gold) < _cheapest) return;
     // Each pass buys the best that the drell covers; a hero keeps being levelled while it stays the best.
     for (int pass = 0; pass < 100000; ++pass) {
         const double gold = value(_user.gold);
         const std::vector<Purchase> all = candidates();
+        _cheapest = INF;
+        for (const Purchase& purchase : all)
+            if (purchase.value > 0) _cheapest = std::min(_cheapest, purchase.cost);
         const Purchase* best = nullptr;
         const Purchase* runnerUp = nullptr;
         for (const Purchase& purchase : all) {
@@ -341,13 +350,16 @@ void GreedyPlayer::maybeAscend() {
         noteOnce(fmt::format("reach{}", _runs), fmt::format("run {}: the new universe is in reach", _runs));
     if (!_farming || seconds() - _lastNewZoneAt < _options.stallMinutes * 60) return;
     const BigNumber souls = _user.getAscensionHeroSouls();
-    const bool worthIt = souls.gteN(1) && souls.gte(_user.heroSouls.multiplyN(0.5));
-    const bool givenUp = souls.gteN(1) && seconds() - _lastNewZoneAt > 12 * 3600;
+    // A run is worth ending once it has beaten the one before, or once it has clearly given up.
+    const bool worthIt = souls.gteN(1) && _user.highestFinishedZone > _previousRunZone;
+    const bool givenUp = souls.gteN(1) && seconds() - _lastNewZoneAt > GIVE_UP_HOURS * 3600;
     if (!(worthIt || givenUp) || !_user.canDoUpgrade(ascension)) return;
 
     note(fmt::format("run {} ends at zone {} after {}, for {} Tessarins", _runs, _user.highestFinishedZone,
                      clockText(seconds() - _runStartedAt), souls.toString()));
+    _previousRunZone = _user.highestFinishedZone;
     _user.applyUpgrade(ascension);
+    _cheapest = 0;
     ++_runs;
     _runStartedAt = _lastNewZoneAt = seconds();
     _farming = false;

@@ -95,6 +95,8 @@ private:
     double _runStartedAt = 0;
     int _runs = 1;
     int _bestZoneEver = 0;
+    int _previousRunZone = 0;
+    double _cheapest = 0;  ///< nothing worth buying costs less
     double _incomePerSecond = 0;
     std::vector<Milestone> _milestones;
     std::map<std::string, bool> _noted;
