@@ -87,11 +87,12 @@ TEST_F(ShippedData, EveryReferenceResolves) {
                 EXPECT_TRUE(hasRow("soundGroups", group)) << "profile " << key << " " << column;
             }
 
-    std::set<int> ordinaryMonsters, tiles, backgrounds;
+    std::set<int> ordinaryMonsters, bosses, tiles, backgrounds;
     for (int id = 1; id <= 12; ++id) {
         SCOPED_TRACE(testing::Message() << "zone " << id);
         const Zone zone(id);
         EXPECT_TRUE(hasRow("monsters", zone.bossId()));
+        EXPECT_TRUE(bosses.insert(zone.bossId()).second);
         EXPECT_TRUE(zone.subBossId() == 0 || hasRow("monsters", zone.subBossId()));
         EXPECT_TRUE(hasRow("soundEffects", zone.musicId()));
         EXPECT_TRUE(tiles.insert(zone.tile()).second);
@@ -126,6 +127,7 @@ TEST_F(ShippedData, EveryReferenceResolves) {
         EXPECT_EQ(type->ancientId(), ANCIENT_OF_BONUS_TYPE[id]) << "bonus type " << id;
         EXPECT_TRUE(type->levelsForPoints(8).gtN(0)) << "bonus type " << id;
     }
+    EXPECT_TRUE(hasRow("itemImages", 1)) << "the picture of last resort";
     for (const char* gear : {"sword", "amulet", "ring", "helm", "gloves"})
         for (int rarity = 1; rarity <= 8; ++rarity)
             EXPECT_FALSE(StaticDataWrapper::instance().getImagesForItemType(gear, rarity).empty())
@@ -184,7 +186,9 @@ TEST_F(ShippedData, UpgradesAreFewForEachHeroAndOnlyOneEndsTheWorld) {
     EXPECT_EQ(skillSellers,
               (std::map<int, int>{{1, 1}, {2, 3}, {3, 10}, {4, 14}, {5, 23}, {6, 16}, {7, 21}, {8, 18}, {9, 24}}));
     EXPECT_GE(baseCriticalChances, 2) << "the base critical chance is 0";
+    // The new universe is the last thing that Solvarra sells.
     EXPECT_EQ(Upgrade(Upgrade::ASCENSION_ID).heroId(), 20);
+    EXPECT_EQ(Upgrade(Upgrade::ASCENSION_ID).displayOrder(), *orders[20].rbegin());
 }
 
 TEST_F(ShippedData, MonstersStartAtTheSameLifeAndTheirFormulasResolve) {

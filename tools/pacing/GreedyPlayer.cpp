@@ -215,7 +215,7 @@ void GreedyPlayer::farm() {
     _user.addGold(BigNumber(gold).multiplyN(kills));
     _user.totalKills += kills - 1;
     _user.killMonster(monster);
-    advance(kills * perMonster);
+    advance(std::min(kills * perMonster, std::max(FRAME_SECONDS, _options.days * 86400 - seconds())));
     if (canBeatBoss()) _farming = false;
 }
 
