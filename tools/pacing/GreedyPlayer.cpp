@@ -355,8 +355,9 @@ void GreedyPlayer::maybeAscend() {
     const bool givenUp = souls.gteN(1) && seconds() - _lastNewZoneAt > GIVE_UP_HOURS * 3600;
     if (!(worthIt || givenUp) || !_user.canDoUpgrade(ascension)) return;
 
-    note(fmt::format("run {} ends at zone {} after {}, for {:.0f} Tessarins", _runs, _user.highestFinishedZone,
-                     clockText(seconds() - _runStartedAt), std::round(value(souls))));
+    note(fmt::format("run {} ends at zone {} after {}, for {:.0f} Tessarins{}", _runs, _user.highestFinishedZone,
+                     clockText(seconds() - _runStartedAt), std::round(value(souls)),
+                     worthIt ? "" : ", given up short of the run before"));
     _previousRunZone = _user.highestFinishedZone;
     _user.applyUpgrade(ascension);
     _cheapest = 0;
