@@ -121,11 +121,18 @@ double GreedyPlayer::nextSkillEvent() const {
 void GreedyPlayer::advance(double seconds) {
     if (!(seconds > 0)) return;
     _clock.advance(seconds * 1000);
-    // A tap now keeps the player from counting as idle; the rest are only counted.
-    const int taps = static_cast<int>(_options.tapsPerSecond);
+    // A few taps now keep the player from counting as idle and set the best rate; the rest are only counted.
+    // Flurrant's taps count as the player's own.
+    const double rate = rates().tapsPerSecond;
+    _tapsOwed += seconds * rate;
+    const int taps = seconds >= 1 ? static_cast<int>(rate) : 1;
     for (int tap = 0; tap < taps; ++tap)
         _user.click(false);
-    _user.totalClicks += std::max(0.0, std::floor(seconds * _options.tapsPerSecond) - taps);
+    _tapsOwed -= taps;
+    if (_tapsOwed >= 1) {
+        _user.totalClicks += std::floor(_tapsOwed);
+        _tapsOwed -= std::floor(_tapsOwed);
+    }
 }
 
 bool GreedyPlayer::fight(Monster& monster, Zone& zone) {

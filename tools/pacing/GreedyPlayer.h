@@ -98,6 +98,7 @@ private:
     int _previousRunZone = 0;
     double _cheapest = 0;  ///< nothing worth buying costs less
     double _incomePerSecond = 0;
+    double _tapsOwed = 0;  ///< made but not yet counted
     std::vector<Milestone> _milestones;
     std::map<std::string, bool> _noted;
 };
