@@ -354,7 +354,8 @@ void GreedyPlayer::spendGold() {
 void GreedyPlayer::maybeAscend() {
     const Upgrade& ascension = _user.getAscensionUpgrade();
     if (_user.canDoUpgrade(ascension))
-        noteOnce(fmt::format("reach{}", _runs), fmt::format("run {}: the new universe is in reach", _runs));
+        noteOnce(fmt::format("reach{}", _runs),
+                 fmt::format("run {}: the new universe (upgrade {}) is in reach", _runs, ascension.id));
     if (!_farming || seconds() - _lastNewZoneAt < _options.stallMinutes * 60) return;
     const BigNumber souls = _user.getAscensionHeroSouls();
     // A run is worth ending once it has beaten the one before, or once it has clearly given up.
@@ -362,9 +363,9 @@ void GreedyPlayer::maybeAscend() {
     const bool givenUp = souls.gteN(1) && seconds() - _lastNewZoneAt > GIVE_UP_HOURS * 3600;
     if (!(worthIt || givenUp) || !_user.canDoUpgrade(ascension)) return;
 
-    note(fmt::format("run {} ends at zone {} after {}, for {:.0f} Tessarins{}", _runs, _user.highestFinishedZone,
-                     clockText(seconds() - _runStartedAt), std::round(value(souls)),
-                     worthIt ? "" : ", given up short of the run before"));
+    note(fmt::format("run {} ends at zone {} after {} with upgrade {}, for {:.0f} Tessarins{}", _runs,
+                     _user.highestFinishedZone, clockText(seconds() - _runStartedAt), ascension.id,
+                     std::round(value(souls)), worthIt ? "" : ", given up short of the run before"));
     _previousRunZone = _user.highestFinishedZone;
     _user.applyUpgrade(ascension);
     _cheapest = 0;
