@@ -4,6 +4,7 @@
 #include "framework/console/Console.h"
 #include "gamelib/battle/BattleManager.h"
 #include "models/UserData.h"
+#include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
 #include "models/zones/ZoneManager.h"
 #include "platform/io/Files.h"
@@ -11,6 +12,8 @@
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
 
 #include <filesystem>
@@ -131,7 +134,25 @@ TEST_F(Play, TheBackKeyClosesPopupsOrAsksToLeave) {
     pressKey(Key::BACK);
     EXPECT_FALSE(ui().popupManager().hasPopups()) << "the question closes, and no second one opens";
 
+    const auto gpuPopup = std::make_shared<GpuPopup>();
+    const auto openBoth = [&] {
+        runtime().dispatch([&] {
+            ui().gpuUI().open("test", gpuPopup);
+            ui().popupManager().showMessage("Hello");
+        });
+    };
+    openBoth();
     pressKey(Key::BACK);
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+    EXPECT_FALSE(gpuPopup->display()->parent()) << "one press closes the popups of both hosts";
+
+    // In a titan fight the GPU popups keep to themselves, so the back key finds no popup to close.
+    const Connection fight = battle().startTitanFight(TitanFight(1), nullptr);
+    waitUntil([&] { return battle().curMonster() && battle().curMonster()->isTitan; }, 5);
+    runtime().dispatch([&] { ui().gpuUI().open("test", gpuPopup); });
+    pressKey(Key::BACK);
+    EXPECT_TRUE(isOpen(*this, "confirm"));
+    EXPECT_TRUE(gpuPopup->display()->parent());
     tapText("Yes");
     EXPECT_FALSE(stage().isActive()) << "leaving sends the game to the background";
 }
