@@ -22,8 +22,13 @@ NodePtr descendant(const NodePtr& node, std::string_view name) {
     return nullptr;
 }
 
-class BattleStory : public Play {
+/// Each story is played on a phone and on a desktop, whose screen is shorter.
+class BattleStory : public testing::TestWithParam<Device>, public PlayedGame {
 protected:
+    BattleStory() : PlayedGame(GetParam()) {}
+
+    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Desktop ? "_desktop" : "")); }
+
     Zone& zone() { return *user().zoneManager().curZone(); }
 
     /// Opens the heroes tab, taps the hero's button as often as the gold allows, and closes the tab again.
@@ -66,11 +71,11 @@ protected:
     }
 };
 
-TEST_F(BattleStory, ANewPlayerTapsCollectsTheCoinsAndBeatsTheFirstBoss) {
+TEST_P(BattleStory, ANewPlayerTapsCollectsTheCoinsAndBeatsTheFirstBoss) {
     launch();
     tapMonster();
     advance(100);
-    saveShot("battle_tap");
+    shot("battle_tap");
     EXPECT_EQ(user().totalClicks, 1);
 
     // The gold of a kill lies on the ground until a finger sweeps over it.
@@ -80,7 +85,7 @@ TEST_F(BattleStory, ANewPlayerTapsCollectsTheCoinsAndBeatsTheFirstBoss) {
     EXPECT_FALSE(battle().itemDropManager().itemDrops().empty());
     advance(900);
     drag({40, groundY()}, {600, groundY()}, 300);
-    saveShot("battle_coins");
+    shot("battle_coins");
     EXPECT_TRUE(user().gold.gtN(0));
     EXPECT_TRUE(battle().itemDropManager().itemDrops().empty() ||
                 !battle().itemDropManager().itemDrops().begin()->second.isValid());
@@ -95,16 +100,16 @@ TEST_F(BattleStory, ANewPlayerTapsCollectsTheCoinsAndBeatsTheFirstBoss) {
     ASSERT_TRUE(battle().curMonster()->isBoss);
     tapMonster();
     advance(2000);
-    saveShot("battle_boss");
+    shot("battle_boss");
 
     tapMonsterUntil([&] { return user().highestFinishedZone == 5; }, 150);
     advance(300);
     EXPECT_TRUE(findText("Zone Complete!"));
-    saveShot("battle_boss_beaten");
+    shot("battle_boss_beaten");
     EXPECT_EQ(user().totalBossKills, 1);
 }
 
-TEST_F(BattleStory, ABossThatOutlastsItsTimerSendsAProgressingPlayerBack) {
+TEST_P(BattleStory, ABossThatOutlastsItsTimerSendsAProgressingPlayerBack) {
     comeBackAsAVeteranOf(24);
     tapNode("progressionButton");
     ASSERT_TRUE(user().progressMode);
@@ -114,7 +119,7 @@ TEST_F(BattleStory, ABossThatOutlastsItsTimerSendsAProgressingPlayerBack) {
 
     waitUntil([&] { return zone().height != 25; }, 40);
     advance(200);
-    saveShot("battle_boss_failed");
+    shot("battle_boss_failed");
     EXPECT_TRUE(findText("Time's Up!"));
     EXPECT_FALSE(user().progressMode);
     EXPECT_EQ(zone().height, 24);
@@ -124,21 +129,21 @@ TEST_F(BattleStory, ABossThatOutlastsItsTimerSendsAProgressingPlayerBack) {
     EXPECT_TRUE(findNode("zone25"));
 }
 
-TEST_F(BattleStory, AHiddenTreasurePaysTenKillsOfGold) {
+TEST_P(BattleStory, AHiddenTreasurePaysTenKillsOfGold) {
     comeBackAsAVeteranOf(41);
     const HiddenObjectManager& hidden = battle().hiddenObjectManager();
     waitUntil([&] { return hidden.hider() != nullptr; }, 7200);
-    saveShot("battle_treasure");
+    shot("battle_treasure");
 
     const BigNumber gold = user().gold;
     tap(hidden.hider());
     advance(300);
-    saveShot("battle_treasure_found");
+    shot("battle_treasure_found");
     EXPECT_FALSE(hidden.hider());
     EXPECT_TRUE(user().gold.gt(gold));
 }
 
-TEST_F(BattleStory, AReturningPlayerIsWelcomedBackWithWhatTheHeroesEarned) {
+TEST_P(BattleStory, AReturningPlayerIsWelcomedBackWithWhatTheHeroesEarned) {
     launch();
     tapMonsterUntil([&] { return user().gold.gteN(40); });
     spendGoldOn(2, 1);
@@ -151,7 +156,7 @@ TEST_F(BattleStory, AReturningPlayerIsWelcomedBackWithWhatTheHeroesEarned) {
     jump(2 * 3'600'000);
     restartRuntime();
     launch();
-    saveShot("battle_welcome_back");
+    shot("battle_welcome_back");
     ASSERT_TRUE(ui().popupManager().getPopup("welcome"));
     const auto report =
         std::static_pointer_cast<TextField>(descendant(ui().popupManager().getPopup("welcome")->display(), "message"));
@@ -162,6 +167,11 @@ TEST_F(BattleStory, AReturningPlayerIsWelcomedBackWithWhatTheHeroesEarned) {
     tapText("OKAY");
     EXPECT_FALSE(ui().popupManager().getPopup("welcome"));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, BattleStory, testing::Values(Device::Android, Device::Desktop),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             return info.param == Device::Desktop ? "Desktop" : "Phone";
+                         });
 
 }  // namespace
 }  // namespace ostrevan
