@@ -1,6 +1,8 @@
 #include "gamelib/battle/BattleManager.h"
+#include "core/time/ServerTimeKeeper.h"
 #include "gamelib/battle/HiddenObjectManager.h"
 #include "models/UserData.h"
+#include "models/heroes/HeroCollection.h"
 #include "models/save/SaveManager.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
@@ -148,6 +150,49 @@ TEST_F(Battle, ATitanThatOutlastsItsTimerEndsTheFightAndReportsTheDamage) {
     EXPECT_EQ(lastFight->damageDone.toString(), "40");
     EXPECT_EQ(lastFight->curLevel, 3);
     EXPECT_EQ(zone().height, 1);
+}
+
+TEST_F(Battle, TapsBeyondFortyInASecondAreOnlyCountedAndEveryTapMayBeCriticalButNotOnATitan) {
+    monster().setCurLife(1e9);
+    user().baseCriticalClickChance = 100;
+    for (int tap = 0; tap < 41; ++tap)
+        battle().click(PlayedGame::MONSTER);
+    EXPECT_EQ(user().totalClicks, 40);
+    EXPECT_EQ(user().totalCrits, 40);
+
+    advance(1100);
+    startTitanFight(2);
+    battle().click(PlayedGame::MONSTER);
+    EXPECT_EQ(user().totalClicks, 41);
+    EXPECT_EQ(user().totalCrits, 40);
+}
+
+TEST_F(Battle, TheTappingSkillTapsOnTheFirstFrameMoreThanATenthOfASecondAfterItsLastTap) {
+    monster().setCurLife(1e9);
+    user().skillFreeClicks = 10;
+    user().skillFreeClicksEnd = serverTime() + 1000;
+    advance(1000);
+    EXPECT_EQ(user().totalClicks, 9);  // at 60 frames a second, every seventh frame
+    advance(1000);
+    EXPECT_EQ(user().totalClicks, 9);
+}
+
+TEST_F(Battle, TheHeroesDealNothingToATitanAndTheFightsDamageFallsOnTheNextMonster) {
+    user().heroCollection->getById(2).level = 1;  // a few points a second, a few seconds for a monster of zone 1
+    user().attributes().recalculate();
+    startTitanFight(5, 0.85);
+    const std::string titanLife = monster().curLife().toString();
+    advance(20'000);
+    EXPECT_EQ(monster().curLife().toString(), titanLife);
+
+    user().titanDamage = 1e6;
+    tapMonster();
+    advance(2450);
+    const double kills = user().totalKills;
+    advance(100);  // the fight ends, and twenty seconds of damage fall on the first monster at once
+    ASSERT_EQ(ends, 1);
+    EXPECT_FALSE(monster().isTitan);
+    EXPECT_EQ(user().totalKills, kills + 1);
 }
 
 TEST_F(Battle, OnlyANewBestZoneIsCelebratedAndTheLeaderboardHearsOfItAtMostEveryFiveSeconds) {
