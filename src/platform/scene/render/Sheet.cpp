@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace ostrevan {
 
@@ -20,10 +21,12 @@ namespace {
 constexpr std::uint32_t CLEAR_WHITE = 0x00FFFFFF;
 constexpr std::uint32_t MAX_SIDE = 16384;
 
-/// Decodes the pictures asked for ahead of time, one after another on one thread. A thread for each would take memory
-/// from the system all at once, and the frame loop would stall on the system's lock of it.
+/// Decodes the pictures asked for ahead of time, in the order asked, on a couple of threads that it keeps. A thread for
+/// each would take memory from the system all at once, and the frame loop would stall on the system's lock of it.
 class Decoder {
 public:
+    static constexpr int THREADS = 2;
+
     static Decoder& instance() {
         static Decoder decoder;
         return decoder;
@@ -36,8 +39,9 @@ public:
             const std::lock_guard lock(_mutex);
             _isStopping = true;
         }
-        _wake.notify_one();
-        _thread.join();
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
     }
 
     void post(std::function<void()> job) {
@@ -49,7 +53,10 @@ public:
     }
 
 private:
-    Decoder() : _thread([this] { run(); }) {}
+    Decoder() {
+        for (int index = 0; index < THREADS; ++index)
+            _threads.emplace_back([this] { run(); });
+    }
 
     void run() {
         for (;;) {
@@ -69,7 +76,7 @@ private:
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
     bool _isStopping = false;
-    std::thread _thread;  // last, so that it starts when the rest is ready
+    std::vector<std::thread> _threads;  // last, so that they start when the rest is ready
 };
 
 /// One picture waiting to be decoded, by the decoder or, if the first draw comes before the decoder has reached it,
