@@ -1,3 +1,4 @@
+#include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "models/UserData.h"
@@ -60,6 +61,51 @@ protected:
         advance(1500);
     }
     double cooldownStart(int skillId) { return user().skillCooldowns.at(skillId); }
+
+    /// Scrolls the open list until the row's button is well inside it, and taps that.
+    void tapButtonOf(std::string_view row) {
+        // A row out of view is hidden, so look for it among all.
+        std::shared_ptr<Sprite> found;
+        std::function<void(const NodePtr&)> walk = [&](const NodePtr& node) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+            if (!sprite || found) return;
+            if (node->name() == row) found = sprite;
+            for (const NodePtr& child : sprite->children())
+                walk(child);
+        };
+        walk(stage().gpuRoot());
+        ASSERT_TRUE(found) << "no row " << row;
+        const NodePtr button = found->child("actionButton");
+        for (int drags = 0; drags < 10 && centerOf(button).y > stage().height() - 140; ++drags)
+            scrollList(150);
+        for (int drags = 0; drags < 10 && centerOf(button).y < stage().height() / 1.7 + 70; ++drags)
+            scrollList(-150);
+        tap(button);
+        stepFrames();
+    }
+    /// Gives the player cards, as summons would, leaving out those in `except`.
+    void ownCards(int count, std::initializer_list<int> except = {}) {
+        UserData& player = user();
+        const BigNumber souls = player.heroSouls;
+        player.heroSouls = BigNumber(1e12);
+        for (const auto& [id, row] : StaticData::instance().rows<AncientRow>()) {
+            if (player.ancients->numAncients() == count) break;
+            if (!row.nonTranscendent && !player.ancients->has(id) && std::ranges::find(except, id) == except.end())
+                player.ancients->purchaseAncient(id);
+        }
+        player.heroSouls = souls;
+    }
+    std::vector<int> offer() {
+        std::vector<int> ids;
+        for (const auto& [id, ancient] : user().ancients->getAncientsToChooseFrom())
+            ids.push_back(id);
+        return ids;
+    }
+    /// Uses the skill in the record, as a tap on the skills tab would.
+    void startCooldown(int skillId) {
+        user().unlockSkill(skillId);
+        user().startSkillCooldown(skillId, serverTime());
+    }
 };
 
 }  // namespace
@@ -121,6 +167,168 @@ TEST_F(Progression, AnUpgradeUnlocksFlurrantWhichATapAndADigitKeyUse) {
     runtime().dispatch([&] { field->removeFromParent(true); });
     pressDigit(1);
     EXPECT_GT(user().skillCooldowns.at(ActionBar::FLURRANT), secondUse);
+}
+
+TEST_F(Progression, EveryShopItemIsBoughtWithVoskitesAfterAYes) {
+    launch();
+    UserData& player = user();
+    player.rubies = 1000;
+    player.highestFinishedZonePersist = 105;
+    player.numWorldResets = 2;  // equipment shows
+    startCooldown(ActionBar::FLURRANT);
+    startCooldown(ActionBar::ZORVANE);  // which the refresher leaves alone
+    advance(1000);
+    openTab(SHOP_TAB);
+    saveShot("shop_first_rows");
+
+    const auto buy = [&](int itemId) {
+        tapButtonOf("shopItem" + std::to_string(itemId));
+        ASSERT_TRUE(isOpen("confirm")) << "item " << itemId;
+        tapText("Yes");
+        advance(500);
+    };
+    const BigNumber gold = player.gold;
+    buy(1);
+    EXPECT_TRUE(player.gold.gt(gold));
+    buy(2);
+    EXPECT_EQ(player.heroCollection->getTotalEpicLevels(), 3);
+    const double rubiesBeforeRefresh = player.rubies;
+    buy(3);
+    EXPECT_EQ(player.getSkillCooldown(ActionBar::FLURRANT), 0);
+    EXPECT_GT(player.getSkillCooldown(ActionBar::ZORVANE), 0);
+    EXPECT_EQ(player.rubies, rubiesBeforeRefresh - 2) << "one skill made ready, at 2 each";
+    const BigNumber souls = player.heroSouls;
+    buy(4);
+    EXPECT_TRUE(player.heroSouls.gt(souls));
+    buy(5);
+    EXPECT_EQ(player.items->length(), 3);
+    buy(6);
+    EXPECT_TRUE(player.paidForRubyMultiplier);
+    EXPECT_EQ(player.rubies, 1000 - 15 - 30 - 2 - 50 - 35 - 100);
+    saveShot("shop_after_every_item");
+
+    // The bought banner leaves the list at the next opening.
+    tapNode(SHOP_TAB);
+    openTab(SHOP_TAB);
+    EXPECT_FALSE(findNode("shopItem6"));
+    EXPECT_TRUE(findNode("shopItem1"));
+}
+
+TEST_F(Progression, AShopRowWithoutTheVoskitesOrThePriceOfTheYesSellsNothing) {
+    launch();
+    UserData& player = user();
+    player.rubies = 1;
+    startCooldown(ActionBar::FLURRANT);
+    player.unlockSkill(ActionBar::RAGEVELL);
+    advance(1000);
+    openTab(SHOP_TAB);
+
+    tapButtonOf("shopItem3");
+    EXPECT_FALSE(isOpen("confirm")) << "2 Voskites are asked, 1 is there";
+
+    // The question asks 2; before the answer a digit key sets a second skill cooling, and the price becomes 4.
+    player.rubies = 2;
+    tapButtonOf("shopItem3");
+    ASSERT_TRUE(isOpen("confirm"));
+    pressDigit(2);
+    ASSERT_GT(player.getSkillCooldown(ActionBar::RAGEVELL), 0);
+    tapText("Yes");
+    EXPECT_EQ(player.rubies, 2);
+    EXPECT_GT(player.getSkillCooldown(ActionBar::FLURRANT), 0);
+}
+
+TEST_F(Progression, CardsAreSummonedRerolledLevelledAndGivenBack) {
+    launch();
+    UserData& player = user();
+    player.heroSouls = BigNumber(1000);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    EXPECT_FALSE(findNode("respecButton")) << "nothing to give back yet";
+
+    tapNode("summonButton");
+    ASSERT_TRUE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+    EXPECT_FALSE(findText("Accept")) << "until a card is chosen";
+    const std::vector<int> firstOffer = offer();
+    ASSERT_EQ(firstOffer.size(), 4u);
+    tapNode("card" + std::to_string(firstOffer[0]));
+    saveShot("summoning_card_chosen");
+    tapText("Accept");
+    EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+    ASSERT_TRUE(player.ancients->has(firstOffer[0]));
+    EXPECT_EQ(player.heroSouls.toString(), "999") << "the first card costs 1";
+    const std::string row = "ancient" + std::to_string(firstOffer[0]);
+    advance(200);
+    EXPECT_TRUE(findNode(row)) << "the new card joins the open list";
+
+    // A reroll costs a third of the price, and opens the popup again on a new offer.
+    tapNode("summonButton");
+    const std::vector<int> before = offer();
+    tapText("Reroll");
+    EXPECT_TRUE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+    EXPECT_NE(offer(), before);
+    EXPECT_NEAR(player.heroSouls.numberValue(), 998, 1e-9);
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+
+    tapButtonOf(row);
+    EXPECT_EQ(player.ancients->getAncient(firstOffer[0]).level.toString(), "2");
+    tapNode("quantityButton");
+    tapButtonOf(row);
+    EXPECT_EQ(player.ancients->getAncient(firstOffer[0]).level.toString(), "12");
+    advance(200);
+    saveShot("cards_levelled");
+
+    // Everything spent comes back at 75%, and the tab closes on an empty list.
+    const BigNumber refund = player.getRespecHeroSouls();
+    const BigNumber soulsBefore = player.heroSouls;
+    tapNode("respecButton");
+    tapText("Yes");
+    EXPECT_EQ(player.ancients->numAncients(), 0);
+    EXPECT_EQ(player.heroSouls.toString(), soulsBefore.add(refund).toString());
+    EXPECT_FALSE(ui().battleUI().mainPanel().currentTab());
+    openTab(ANCIENTS_TAB);
+    EXPECT_FALSE(findNode(row));
+    EXPECT_TRUE(findNode("summonButton"));
+}
+
+TEST_F(Progression, TheSummoningShowsWholePricesAndOffersARerollOnlyWhereOneCanHelp) {
+    launch();
+    UserData& player = user();
+    ownCards(17);
+    player.heroSouls = BigNumber(100'000);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("summonButton");
+    EXPECT_TRUE(findText("1667")) << "a third of 5000, rounded up, in whole digits";
+    tapNode("card" + std::to_string(offer()[0]));
+    EXPECT_TRUE(findText("5000"));
+    saveShot("summoning_late");
+    pressKey(Key::BACK);
+
+    // Four cards can still be offered, and the two that never are do not count.
+    ownCards(23);
+    ASSERT_GT(player.ancients->numAncientsRemaining(), 4);
+    tapNode("summonButton");
+    EXPECT_FALSE(findText("Reroll"));
+    pressKey(Key::BACK);
+}
+
+TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
+    launch();
+    UserData& player = user();
+    ownCards(10);
+    player.heroSouls = BigNumber(500);  // the summon costs 800, the reroll 267
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("summonButton");
+    tapNode("card" + std::to_string(offer()[0]));
+    tapText("Accept");
+    EXPECT_TRUE(findText("You need more Tessarins!"));
+    EXPECT_EQ(player.ancients->numAncients(), 10);
+    tapText("Get More");
+    EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+    EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
+    EXPECT_EQ(player.heroSouls.toString(), "500");
 }
 
 }  // namespace ostrevan

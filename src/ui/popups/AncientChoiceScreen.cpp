@@ -29,7 +29,7 @@ namespace {
 constexpr double CARD_Y = 355;
 constexpr double CARD_X[Ancients::OFFER_SIZE] = {80, 240, 400, 560};
 /// Cards stand by their middle. They are drawn 140 x 200; at this scale four fit side by side with room between.
-constexpr double CARD_SCALE = 0.68;
+constexpr double CARD_SCALE = 0.64;
 constexpr double ARROW_RISE = 66;
 constexpr double TOOLTIP_Y = 460;
 constexpr double WHOLE_DIGITS_BELOW = 100'000;
@@ -86,7 +86,6 @@ void AncientChoiceScreen::addCards() {
         if (picture) {
             picture->setScale(CARD_SCALE);
             picture->setPosition(-picture->width() / 2, -picture->height() / 2);
-            picture->setTouchable(false);
             card->addChild(picture);
         }
         card->setPosition(CARD_X[index], CARD_Y);

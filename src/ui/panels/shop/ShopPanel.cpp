@@ -18,8 +18,10 @@ constexpr double FIRST_ROW_Y = 106;
 constexpr double SLIDE_STEP = 70;
 constexpr Point RUBY_ICON_CENTRE{292, 20};
 constexpr Rect RUBY_COUNT_BOX{312, 2, 160, 36};
-constexpr Point EARN_BUTTON_CENTRE{500, 52};
+// Between the band at the top and the first row, both of which the list's window starts below.
+constexpr Point EARN_BUTTON_CENTRE{490, 76};
 constexpr double EARN_BUTTON_WIDTH = 250;
+constexpr double EARN_BUTTON_HEIGHT = 56;
 
 }  // namespace
 
@@ -37,9 +39,9 @@ void ShopPanel::buildContent() {
     _earnButton = entryHolder()->addChild(std::make_shared<Sprite>());
     _earnButton->setName("earnButton");
     const ImagePtr face = _earnButton->addChild(atlasImage("video_button"));
-    face->setWidth(EARN_BUTTON_WIDTH);
-    _earnText = addLabel(*_earnButton, {70, 4, EARN_BUTTON_WIDTH - 84, face->height() - 14}, 22);
-    _earnButton->setPivot(EARN_BUTTON_WIDTH / 2, face->height() / 2);
+    face->setSize(EARN_BUTTON_WIDTH, EARN_BUTTON_HEIGHT);
+    _earnText = addLabel(*_earnButton, {64, 3, EARN_BUTTON_WIDTH - 78, EARN_BUTTON_HEIGHT - 12}, 21);
+    _earnButton->setPivot(EARN_BUTTON_WIDTH / 2, EARN_BUTTON_HEIGHT / 2);
     _earnButton->setPosition(EARN_BUTTON_CENTRE);
     GpuUIFunctionalityProvider::provideBasicButton(_earnButton, aboveTabBar([this] { onEarnClick(); }),
                                                    GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
