@@ -57,7 +57,8 @@ protected:
     }
     /// Drags the open list up by `distance`, and lets it settle.
     void scrollList(double distance) {
-        drag({320, 900}, {320, 900 - distance}, 400);
+        const double from = stage().height() - (distance > 0 ? 100 : 230);
+        drag({320, from}, {320, from - distance}, 400);
         advance(1500);
     }
     double cooldownStart(int skillId) { return user().skillCooldowns.at(skillId); }
@@ -330,5 +331,86 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
     EXPECT_EQ(player.heroSouls.toString(), "500");
 }
+
+/// Pictures of every screen of these tabs, early and late, at both stage heights, for a person to look at; and the
+/// checks that no list hides its end.
+class ProgressionLooks : public Progression, public testing::WithParamInterface<Device> {
+protected:
+    ProgressionLooks() : Progression(GetParam()) {}
+
+    std::string shot(std::string_view name) {
+        return std::string(name) + (GetParam() == Device::Desktop ? "_853" : "_1136");
+    }
+    /// Flings the open list to its end, and checks that `last` shows there above the tab bar.
+    void expectListEndsWith(std::string_view last) {
+        for (int flings = 0; flings < 4; ++flings)
+            scrollList(600);
+        const NodePtr node = findNode(last);
+        ASSERT_TRUE(node) << last << " is not in view at the end of the list";
+        EXPECT_LE(node->globalBounds().bottom(), stage().height() - 60) << last << " ends under the tab bar";
+    }
+    void lateGame() {
+        UserData& player = user();
+        player.numWorldResets = 14;
+        player.highestFinishedZonePersist = 2150;
+        player.rubies = 98'765;
+        player.gold = BigNumber::fromParts(4.2, 212);
+        ownCards(25);
+        for (auto& [id, card] : player.ancients->ancients)
+            card->level = id == 6 ? BigNumber(10) : BigNumber::fromParts(3.7, 6 + id % 5);
+        player.heroSouls = BigNumber::fromParts(6.1, 96);
+        for (const Skill& skill : ActionBar::skills())
+            startCooldown(skill.id);
+        player.lastAdBonusTimestamp = serverTime();
+    }
+};
+
+TEST_P(ProgressionLooks, EarlyTabsAndSummoning) {
+    launch();
+    user().rubies = 40;
+    user().heroSouls = BigNumber(3);
+    advance(1000);
+    openTab(SKILLS_TAB);
+    saveShot(shot("early_skills"));
+    expectListEndsWith("skill9");
+    openTab(SHOP_TAB);
+    saveShot(shot("early_shop"));
+    expectListEndsWith("shopItem4");
+    openTab(ANCIENTS_TAB);
+    saveShot(shot("early_cards"));
+    tapNode("summonButton");
+    tapNode("card" + std::to_string(offer()[1]));
+    saveShot(shot("early_summoning"));
+}
+
+TEST_P(ProgressionLooks, LateTabsAndSummoning) {
+    launch();
+    lateGame();
+    advance(1000);
+    openTab(SKILLS_TAB);
+    advance(1000);
+    saveShot(shot("late_skills"));
+    expectListEndsWith("skill9");
+    saveShot(shot("late_skills_end"));
+    openTab(SHOP_TAB);
+    saveShot(shot("late_shop"));
+    expectListEndsWith("shopItem5");
+    saveShot(shot("late_shop_end"));
+    openTab(ANCIENTS_TAB);
+    tapNode("quantityButton");
+    tapNode("quantityButton");
+    advance(200);
+    saveShot(shot("late_cards"));
+    expectListEndsWith("respecButton");
+    saveShot(shot("late_cards_end"));
+    for (int flings = 0; flings < 4; ++flings)
+        scrollList(-600);
+    tapNode("summonButton");
+    tapNode("card" + std::to_string(offer()[0]));
+    saveShot(shot("late_summoning"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, ProgressionLooks, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return info.param == Device::Desktop ? "Desktop" : "Android"; });
 
 }  // namespace ostrevan
