@@ -332,6 +332,34 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     EXPECT_EQ(player.heroSouls.toString(), "500");
 }
 
+TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {
+    launch();
+    UserData& player = user();
+    player.heroSouls = BigNumber(100);
+    player.rubies = 100;
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("summonButton");
+    tapNode("card" + std::to_string(offer()[0]));
+    const NodePtr accept = findText("Accept");
+    ASSERT_TRUE(accept);
+    tap(accept);
+    tap(accept);
+    stepFrames(5);
+    EXPECT_EQ(player.ancients->numAncients(), 1);
+    EXPECT_EQ(player.heroSouls.toString(), "99");
+
+    openTab(SHOP_TAB);
+    tapButtonOf("shopItem1");
+    const NodePtr yes = findText("Yes");
+    ASSERT_TRUE(yes);
+    tap(yes);
+    tap(yes);
+    stepFrames(5);
+    EXPECT_EQ(player.rubies, 85);
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+}
+
 /// Pictures of every screen of these tabs, early and late, at both stage heights, for a person to look at; and the
 /// checks that no list hides its end.
 class ProgressionLooks : public Progression, public testing::WithParamInterface<Device> {

@@ -1,7 +1,7 @@
 #include "core/numbers/BigNumber.h"
+#include "support/runtime/TestRuntime.h"
 #include "ui/panels/ancients/AncientEntry.h"
 #include "ui/panels/skills/ActionBarUI.h"
-#include "support/runtime/TestRuntime.h"
 #include "ui/popups/AncientChoiceScreen.h"
 
 #include <gtest/gtest.h>
