@@ -3,6 +3,7 @@
 #include "core/data/StaticData.h"
 #include "core/text/Formatters.h"
 #include "core/text/Translate.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/UIFunctionalityProvider.h"
 #include "framework/utils/NodeUtils.h"
 #include "gamelib/analytics/SkarvinFlurryManager.h"
@@ -21,6 +22,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/UIColorCodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrevan {
@@ -34,6 +36,9 @@ constexpr double ARROW_RISE = 66;
 constexpr double TOOLTIP_Y = 460;
 constexpr double WHOLE_DIGITS_BELOW = 100'000;
 constexpr int SHOP_ROW = 4;
+/// The layout fits the shortest screen; on a taller one the buttons move down, further from the card's tooltip.
+constexpr double LAYOUT_HEIGHT = 853;
+constexpr double MOST_BUTTON_DROP = 120;
 
 }  // namespace
 
@@ -67,6 +72,12 @@ void AncientChoiceScreen::setup() {
     registerCloseButton(clip("closeButton"));
     setText("acceptCost.label", price);
     setText("rerollCost.label", priceText(_userData.getRerollAncientsCost()));
+
+    const double drop = std::clamp(screenHeight() - LAYOUT_HEIGHT, 0.0, MOST_BUTTON_DROP);
+    for (const char* part : {"okayButton", "acceptCost", "rerollButton", "rerollCost"})
+        _display->child(part)->setY(_display->child(part)->y() + drop);
+    const NodePtr background = _display->child("dialog.bg");
+    background->setHeight(background->height() + drop);
 
     for (const char* part : {"okayButton", "acceptCost", "arrow"})
         _display->child(part)->setVisible(false);
