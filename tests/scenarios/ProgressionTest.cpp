@@ -404,6 +404,7 @@ TEST_P(ProgressionLooks, EarlyTabsAndSummoning) {
     openTab(SHOP_TAB);
     saveShot(shot("early_shop"));
     expectListEndsWith("shopItem4");
+    saveShot(shot("early_shop_end"));
     openTab(ANCIENTS_TAB);
     saveShot(shot("early_cards"));
     tapNode("summonButton");
