@@ -12,6 +12,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/MainPanel.h"
+#include "ui/panels/skills/ActionBarUI.h"
 #include "ui/panels/skills/SkillPanel.h"
 #include "ui/popups/PopupManager.h"
 
@@ -330,6 +331,44 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
     EXPECT_EQ(player.heroSouls.toString(), "500");
+}
+
+TEST_F(Progression, EchovaneGlowsWhileArmedAndHandsItsGlowOnToTheNextSkill) {
+    launch();
+    user().unlockSkill(ActionBar::FLURRANT);
+    user().unlockSkill(ActionBar::DOUBLE_SKILL);
+    advance(1000);
+    openTab(SKILLS_TAB);
+    const ActionBarUI& bar = *ui().battleUI().mainPanel().skillPanel().actionBar();
+    const auto glows = [&](int skillId) { return bar.getActionButton(skillId).glow->visible(); };
+
+    tapNode("skill5");
+    advance(1000);
+    EXPECT_TRUE(glows(ActionBar::DOUBLE_SKILL));
+    tapNode("skill1");
+    advance(1000);
+    EXPECT_FALSE(glows(ActionBar::DOUBLE_SKILL));
+    EXPECT_TRUE(glows(ActionBar::FLURRANT));
+    EXPECT_TRUE(bar.getActionButton(ActionBar::DOUBLE_SKILL).isDisabled) << "its cooldown goes on";
+}
+
+TEST_F(Progression, ACardAtItsMaximumLevelCannotBeLevelledFurther) {
+    launch();
+    UserData& player = user();
+    player.heroSouls = BigNumber(1e9);
+    player.ancients->purchaseAncient(30);
+    Ancient& card = player.ancients->getAncient(30);
+    card.level = card.maxLevel() - 5;
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("quantityButton");
+    tapButtonOf("ancient30");
+    EXPECT_EQ(card.level.numberValue(), card.maxLevel()) << "x10 buys the five levels left";
+    EXPECT_TRUE(findText("MAX"));
+    const BigNumber souls = player.heroSouls;
+    tapButtonOf("ancient30");  // at once, before the refresh greys the button
+    EXPECT_EQ(card.level.numberValue(), card.maxLevel());
+    EXPECT_EQ(player.heroSouls.toString(), souls.toString());
 }
 
 TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {

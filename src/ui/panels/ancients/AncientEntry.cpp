@@ -62,7 +62,11 @@ Ancient* AncientEntry::ancient() const {
 }
 
 BigNumber AncientEntry::getLevelPurchaseQuantity() const {
-    return ancientPurchaseQuantity(ancient()->level, _toggle.getQuantity());
+    const Ancient& card = *ancient();
+    const BigNumber quantity = ancientPurchaseQuantity(card.level, _toggle.getQuantity());
+    // The rules would buy past a card's maximum.
+    if (card.maxLevel() > 0) return BigNumber::min(quantity, BigNumber(card.maxLevel()).subtract(card.level));
+    return quantity;
 }
 
 BigNumber AncientEntry::costOf(const Ancient& card, const BigNumber& quantity) {
@@ -112,7 +116,8 @@ void AncientEntry::update(const Sprite& holder) {
 
 void AncientEntry::levelEntry() {
     Ancient* card = ancient();
-    if (!card || _disabled) return;
+    // Also before the refresh has greyed the button.
+    if (!card || _disabled || card->isMaxedOut()) return;
     const BigNumber soulsBefore = _userData.heroSouls;
     const bool bought = card->levelAncient(getLevelPurchaseQuantity());
     const BigNumber soulsUsed = soulsBefore.subtract(_userData.heroSouls);
