@@ -77,6 +77,9 @@ public:
     /// The update check, which nothing starts.
     void checkCriticalUpdate();
     static double getNumberFromVersionString(std::string_view text);
+    /// A developer's try of the offer-wall video, which no command and no screen calls: it asks for a video a moment
+    /// later and shows it some seconds after that.
+    void testFyber();
 
 private:
     class GpuStarter;
@@ -134,9 +137,12 @@ private:
     std::unique_ptr<DataLoader> _versionDataLoader;
     std::unique_ptr<TapJoyAd> _testTJAd;
     Connections _stageListeners;
-    Connections _connections;
+    Connections _keyListeners;  // apart, so that an update that must be taken can stop the keys alone
+    Connection _assetsCompleted;
     ScheduledCall _setupCall;
     ScheduledCall _battleScreenCall;
+    ScheduledCall _testFyberRequest;
+    ScheduledCall _testFyberShow;
 };
 
 }  // namespace ostrevan

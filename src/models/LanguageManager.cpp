@@ -68,4 +68,9 @@ bool LanguageManager::isInEnglish() {
     return code.empty() || code == "en" || code == "en-us";
 }
 
+std::string LanguageManager::currentLanguage() {
+    const std::string& code = singleton<LanguageState>().installedCode;
+    return code.empty() ? "en" : code;
+}
+
 }  // namespace ostrevan

@@ -25,6 +25,8 @@ public:
     /// A code that cannot be applied is logged and changes nothing.
     static void setLanguage(const std::string& code, UserData& user);
     static bool isInEnglish();
+    /// The code of the catalogue in use; "en" for the English one that the game starts with.
+    static std::string currentLanguage();
 };
 
 }  // namespace ostrevan

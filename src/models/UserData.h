@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,8 @@ public:
     void perSecondTick();
     /// 0 during the record's first minute; negative in the minute after a reset.
     double getGoldInLastMinute() const;
+    /// The samples behind that, one slot a second, round and round; a slot not reached yet is empty.
+    std::span<const std::optional<BigNumber>> goldEachSecond() const { return _goldEachSecond; }
 
     /// Raises `eventTracked`, with the player's zone, premium currency and souls added to the parameters.
     void trackEvent(const std::string& name);
