@@ -53,6 +53,9 @@ public:
     void showTripleOption(const std::string& message, Callback onYes = {}, const std::string& extraText = {},
                           Callback extraFunction = {}, Callback onNo = {}, const std::string& font = {});
     void showWelcomeScreen(const std::string& message);
+    static constexpr const char* ANCIENT_CHOICE_UID = "ancientChoice";
+    /// The summoning of a new card, with the tab panel hidden.
+    void showAncientChoice();
     bool isMessageOpen() const override;
 
     // Rewards and notifications (PopupManagerRewards.cpp)
