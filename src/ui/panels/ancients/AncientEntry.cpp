@@ -62,11 +62,8 @@ Ancient* AncientEntry::ancient() const {
 }
 
 BigNumber AncientEntry::getLevelPurchaseQuantity() const {
-    const Ancient& card = *ancient();
-    const BigNumber quantity = ancientPurchaseQuantity(card.level, _toggle.getQuantity());
-    // The rules would buy past a card's maximum.
-    if (card.maxLevel() > 0) return BigNumber::min(quantity, BigNumber(card.maxLevel()).subtract(card.level));
-    return quantity;
+    // Several levels bought at once may pass a card's maximum, as the rules allow.
+    return ancientPurchaseQuantity(ancient()->level, _toggle.getQuantity());
 }
 
 BigNumber AncientEntry::costOf(const Ancient& card, const BigNumber& quantity) {
