@@ -3,10 +3,28 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/AchievementScreen.h"
+#include "ui/screens/SymbolHelpScreen.h"
 
 namespace ostrevan {
 
-void GpuUI::bindButtons() {}
+void GpuUI::bindButtons() {
+    using GpuUIFunctionalityProvider::WITH_PRESS_EFFECT;
+    GpuUIFunctionalityProvider::provideBasicButton(
+        _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
+    GpuUIFunctionalityProvider::provideBasicButton(
+        _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
+    GpuUIFunctionalityProvider::provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+}
+
+void GpuUI::showAchievements() {
+    open("achievements", std::make_shared<AchievementScreen>(_uiManager.userData(), _uiManager));
+}
+
+void GpuUI::showSymbolHelp(bool reopenOptions) {
+    open("symbols", std::make_shared<SymbolHelpScreen>(_uiManager.userData(), _uiManager, reopenOptions), Hud::Kept);
+}
 
 void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {
     removePopupByUid(popup->uid);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/motion/Juggler.h"
+#include "ui/popups/Popup.h"
+#include "ui/widgets/CheckBox.h"
+
+#include <array>
+#include <memory>
+
+namespace ostrevan {
+
+class SkarvinUIManager;
+class UserData;
+
+/// The settings: sound, music and effects, and the doors to the statistics, the help, the language, the games
+/// services and, for developers, the console. The switches live in the record and are saved with it.
+class OptionsMenu : public Popup {
+public:
+    OptionsMenu(UserData& userData, SkarvinUIManager& uiManager);
+
+    /// Applies the sound and effect switches, and shows the red strike of each that is off.
+    void updateToggles();
+
+    // Handlers that no button of the menu calls.
+
+    void saveGame();
+    /// Asks first; a hard reset keeps no Tessarins.
+    void hardReset();
+    /// Puts the record's save text on the clipboard, and saves. Returns the text.
+    std::string exportSave();
+
+    void dispose() override;
+
+private:
+    void setup() override;
+    void setupCheckBoxes();
+    void wireButtons();
+    /// Every button swells while it is pressed, and has no look of its own under the pointer.
+    void provideMenuButton(const char* name, Callback onClick);
+    void update();
+    void setStrike(const char* button, bool isOff);
+
+    void onLeaderboardClick();
+    void onGameServicesClick();
+    void onSignInFailed();
+
+    UserData& _userData;
+    SkarvinUIManager& _uiManager;
+    std::array<std::unique_ptr<CheckBox>, 4> _checkBoxes;
+    ScheduledCall _updateDC;  // last, so it is cancelled first
+};
+
+}  // namespace ostrevan
