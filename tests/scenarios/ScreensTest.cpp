@@ -251,8 +251,10 @@ TEST_F(Screens, AnExportedSaveTextLoadsAndAChangedOneIsRefused) {
     std::string changed = text;
     changed[0] = changed[0] == 'A' ? 'B' : 'A';  // the first character of the record's own text
     openImport();
-    saveShot("import_panel");
-    paste(changed);
+    stage().setClipboardText(changed);
+    pressKey('V', {.control = true});
+    saveShot("import_pasted");
+    tapText("Import");
     EXPECT_EQ(user().gold.toString(), "1") << "the record is untouched";
     EXPECT_TRUE(isOpen("import")) << "the panel stays open for another try";
     EXPECT_TRUE(isOpen("message"));

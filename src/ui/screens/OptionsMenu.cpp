@@ -5,6 +5,7 @@
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
 #include "framework/gpu/GpuUtils.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/UIFunctionalityProvider.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/cloud/CloudManager.h"
@@ -25,6 +26,8 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PatchNotes.h"
+
+#include <cmath>
 
 namespace ostrevan {
 
@@ -84,6 +87,41 @@ void OptionsMenu::setup() {
     UIFunctionalityProvider::provideBasicButton(console, [this] { _uiManager.game().console().toggle(); },
                                                 {.label = "CONSOLE"});
     console->setVisible(buildFlags().consoleEnabled || _userData.debug);
+    arrangeButtons();
+}
+
+void OptionsMenu::arrangeButtons() {
+    static constexpr std::array ORDER{
+        "soundsButton",       "musicButton",  "effectsButton", "preloadAds",         "notificationsButton",
+        "languageButton",     "statsButton",  "helpButton",    "advancedHelpButton", "leaderboardButton",
+        "gameServicesButton", "redeemButton", "earn",          "facebookButton",     "newsButton",
+        "consoleButton"};
+    static constexpr int COLUMNS = 3;
+    // The layout gives the grid: its first cell, and the steps to the next column and the next row.
+    const ClipPtr first = clip(ORDER[0]);
+    if (_gridOrigin.x == 0) {
+        _gridOrigin = {first->x(), first->y()};
+        _gridStep = {clip(ORDER[1])->x() - first->x(), clip(ORDER[COLUMNS])->y() - first->y()};
+        _layoutRows = (static_cast<int>(ORDER.size()) + COLUMNS - 1) / COLUMNS;
+        _layoutHeight = _display->child("bg")->height();
+        for (const char* below : {"message", "version", "closeButton"})
+            _belowGrid.emplace_back(_display->child(below), _display->child(below)->y());
+    }
+
+    int cell = 0;
+    for (const char* name : ORDER) {
+        const ClipPtr button = clip(name);
+        if (!button->visible()) continue;
+        button->setPosition(_gridOrigin.x + _gridStep.x * (cell % COLUMNS),
+                            _gridOrigin.y + _gridStep.y * (cell / COLUMNS));
+        ++cell;
+    }
+    // The menu is as tall as its rows, in the middle of the stage.
+    const double shrink = _gridStep.y * (_layoutRows - (cell + COLUMNS - 1) / COLUMNS);
+    for (const auto& [part, y] : _belowGrid)
+        part->setY(y - shrink);
+    _display->child("bg")->setHeight(_layoutHeight - shrink);
+    _display->setY(std::round((screenHeight() - (_layoutHeight - shrink)) / 2));
 }
 
 void OptionsMenu::setupCheckBoxes() {
@@ -196,7 +234,9 @@ void OptionsMenu::setStrike(const char* button, bool isOff) {
 void OptionsMenu::update() {
     const bool mayEarn = _userData.rubies > 0 || _userData.didClickOnShopTab;
     const ClipPtr earn = clip("earn");
+    const bool wasShown = earn->visible();
     earn->setVisible(mayEarn && SkarvinAdsManager::ADS_ENABLED);
+    if (earn->visible() != wasShown && _gridOrigin.x != 0) arrangeButtons();
     earn->setTouchable(mayEarn);
     if (mayEarn) setText("earn.label", _("Free Voskites"));
 }

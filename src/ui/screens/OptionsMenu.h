@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ostrevan {
 
@@ -37,6 +39,8 @@ private:
     void wireButtons();
     /// Every button swells while it is pressed, and has no look of its own under the pointer.
     void provideMenuButton(const char* name, Callback onClick);
+    /// Fills the grid with the buttons that show, in their order, and makes the menu as tall as it needs.
+    void arrangeButtons();
     void update();
     void setStrike(const char* button, bool isOff);
 
@@ -47,7 +51,12 @@ private:
     UserData& _userData;
     SkarvinUIManager& _uiManager;
     std::array<std::unique_ptr<CheckBox>, 4> _checkBoxes;
-    ScheduledCall _updateDC;  // last, so it is cancelled first
+    Point _gridOrigin;
+    Point _gridStep;
+    int _layoutRows = 0;
+    double _layoutHeight = 0;
+    std::vector<std::pair<NodePtr, double>> _belowGrid;  // with their places in the layout
+    ScheduledCall _updateDC;                             // last, so it is cancelled first
 };
 
 }  // namespace ostrevan
