@@ -282,14 +282,21 @@ TEST_F(Screens, EveryScreenSurvivesTheBackKeyAResetAndDoubleTaps) {
     struct Door {
         const char* uid;
         std::function<void()> open;
+        /// A button of the screen that acts on the record, tried after a reset.
+        const char* use = nullptr;
     };
     const std::vector<Door> doors{
-        {"options", [&] { tapNode("optionsButton"); }},
+        {"options", [&] { tapNode("optionsButton"); }, "effectsButton"},
         {"stats", [&] { popups().showStats(); }},
-        {"language", [&] { popups().showLanguageScreen(); }},
+        {"language", [&] { popups().showLanguageScreen(); }, "flag_en-us"},
         {"news", [&] { popups().showNewsScreen("About", "- Text\n"); }},
-        {"import", [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }},
-        {"achievements", [&] { tapNode("achievementsButton"); }},
+        {"import", [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }, "okButton"},
+        {"achievements",
+         [&] {
+             user().totalClicks = 100'000;
+             tapNode("achievementsButton");
+         },
+         "claimButton"},
         {"symbols", [&] { tapNode("topBar"); }},
     };
     const auto closeAll = [&] {
@@ -312,6 +319,8 @@ TEST_F(Screens, EveryScreenSurvivesTheBackKeyAResetAndDoubleTaps) {
             if (wait > 0) advance(wait * 1000);
             game().console().processInput("reset");
             advance(1000);
+            if (isOpen(door.uid) && door.use)
+                if (const NodePtr part = partOf(door.uid, door.use); part && part->visible()) tap(part);
             closeAll();
 
             door.open();

@@ -5,6 +5,7 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/AchievementScreen.h"
+#include "ui/screens/PatchNotes.h"
 #include "ui/screens/SymbolHelpScreen.h"
 
 namespace ostrevan {
@@ -16,6 +17,9 @@ void GpuUI::bindButtons() {
     GpuUIFunctionalityProvider::provideBasicButton(
         _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
     GpuUIFunctionalityProvider::provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    GpuUIFunctionalityProvider::provideBasicButton(
+        _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
+        WITH_PRESS_EFFECT);
 }
 
 void GpuUI::showAchievements() {

@@ -154,7 +154,6 @@ void OptionsMenu::setupCheckBoxes() {
 
 void OptionsMenu::wireButtons() {
     PopupManager& popups = _uiManager.popupManager();
-    PersistentVars& flags = *_userData.persistentVars;
 
     provideMenuButton("soundsButton", [this] {
         _userData.soundsEnabled = !_userData.soundsEnabled;
@@ -164,11 +163,14 @@ void OptionsMenu::wireButtons() {
         _userData.musicEnabled = !_userData.musicEnabled;
         updateToggles();
     });
-    provideMenuButton("effectsButton", [this, &flags] {
+    // The flags are looked up at each tap: a reset replaces them.
+    provideMenuButton("effectsButton", [this] {
+        PersistentVars& flags = *_userData.persistentVars;
         flags.allVisualEffects = !flags.allVisualEffects;
         updateToggles();
     });
-    provideMenuButton("preloadAds", [this, &flags] {
+    provideMenuButton("preloadAds", [this] {
+        PersistentVars& flags = *_userData.persistentVars;
         flags.preloadAds = !flags.preloadAds;
         updateToggles();
     });
