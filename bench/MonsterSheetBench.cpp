@@ -31,5 +31,24 @@ void loadMonsterSheet(benchmark::State& state) {
 }
 BENCHMARK(loadMonsterSheet)->Unit(benchmark::kMillisecond);
 
+/// The sheet of the most pixels, loaded again and again: the longest wait for a new monster.
+void loadLargestMonsterSheet(benchmark::State& state) {
+    TestRuntime runtime;
+    std::string largest;
+    std::size_t mostPixels = 0;
+    for (const auto& file : std::filesystem::directory_iterator(assetPath("monsters"))) {
+        if (file.path().extension() != ".png") continue;
+        if (const auto sheet = Bitmap::load(file.path()); sheet && sheet->pixels.size() > mostPixels) {
+            mostPixels = sheet->pixels.size();
+            largest = file.path().parent_path() / file.path().stem();
+        }
+    }
+    for (auto _ : state)
+        if (!TextureAtlas::load(largest + ".xml") || !Bitmap::load(largest + ".png"))
+            state.SkipWithError("the sheet did not load");
+    state.SetLabel(std::filesystem::path(largest).filename().string());
+}
+BENCHMARK(loadLargestMonsterSheet)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ostrevan

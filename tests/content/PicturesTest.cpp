@@ -1,6 +1,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 
+#include <filesystem>
 #include <set>
 
 #include <fmt/core.h>
@@ -104,6 +105,35 @@ TEST_F(BakedPictures, ClipsChosenByPrefixTakeInNoOtherFrame) {
             EXPECT_TRUE(!frame.starts_with(clip) || frame.find_first_not_of("0123456789", clip.size()) == frame.npos)
                 << frame;
     }
+}
+
+TEST_F(BakedPictures, EveryPictureThatALayoutNamesIsThere) {
+    // "items/Ring0001" is a frame of that atlas, "images/logo" a picture of its own and a name alone a general frame.
+    const auto split = [](const std::string& path) {
+        const std::size_t slash = path.find('/');
+        return slash == path.npos ? std::pair<std::string, std::string>{"general", path}
+                                  : std::pair{path.substr(0, slash), path.substr(slash + 1)};
+    };
+    int named = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assetPath("layouts"))) {
+        if (file.path().extension() != ".xml") continue;
+        pugi::xml_document layout;
+        ASSERT_TRUE(layout.load_file(file.path().c_str())) << file.path();
+        for (const pugi::xpath_node found : layout.select_nodes("//@src | //@frames | //@ornament")) {
+            const std::string value = found.attribute().value();
+            if (value.find('{') != value.npos) continue;  // filled in by whoever includes the layout
+            SCOPED_TRACE(file.path().filename().string());
+            const auto [folder, name] = split(value);
+            ++named;
+            if (folder == "images")
+                expectFile(value + ".png");
+            else if (found.attribute().name() == std::string("frames"))
+                EXPECT_GE(countFrames("atlases/" + folder, name), 1) << value;
+            else
+                expectFrame("atlases/" + folder, name);
+        }
+    }
+    EXPECT_GT(named, 40);
 }
 
 }  // namespace

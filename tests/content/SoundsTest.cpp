@@ -1,11 +1,15 @@
 #include "core/data/Asset.h"
 #include "core/data/StaticData.h"
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
 #include "support/runtime/TestRuntime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include <sndfile.hh>
 
@@ -55,6 +59,31 @@ TEST_F(BakedSounds, EveryOneThatTheDataNamesIsThereCleanAndOfEvenLoudness) {
         }
     }
     EXPECT_GE(pieces, 6);
+}
+
+TEST(BakedSoundTable, EverySoundThatIsPlayedByIdLeadsToAFileOfItsKind) {
+    const Json data = parseJson(readFile(assetPath("data/staticdata.json")).value());
+    const auto expectPlayable = [&](int id, const std::string& folder) {
+        SCOPED_TRACE(id);
+        const Json& effects = data.at("soundEffects");
+        ASSERT_TRUE(effects.contains(std::to_string(id)));
+        const std::string assetId = asText(effects.at(std::to_string(id)).at("assetId"));
+        ASSERT_TRUE(data.at("assets").contains(assetId));
+        const Json& asset = data.at("assets").at(assetId);
+        EXPECT_EQ(asText(asset.at("folder")), folder);
+        EXPECT_TRUE(fileExists(assetPath(folder + "/" + asText(asset.at("fileName")) + ".ogg")));
+    };
+
+    // The taps, coins, purchases, level-ups, chests and panels that name their sound in the code.
+    for (const int id : {1, 36, 37, 38, 40, 41, 42, 43, 44, 46, 47, 48, 49, 50})
+        expectPlayable(id, "sounds");
+    expectPlayable(158, "music");
+    std::set<int> deaths;
+    for (const Json& monster : data.at("monsters"))
+        if (const int id = monster.at("dieSoundId"); id > 0 && deaths.insert(id).second) expectPlayable(id, "sounds");
+    EXPECT_GE(deaths.size(), 6u) << "monsters die in more than a few ways";
+    for (const Json& zone : data.at("zones"))
+        expectPlayable(zone.at("musicId"), "music");
 }
 
 }  // namespace

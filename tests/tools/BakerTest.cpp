@@ -1,5 +1,6 @@
 #include "art/Atlas.h"
 #include "art/Monster.h"
+#include "art/Paletted.h"
 #include "art/Shapes.h"
 #include "bake/Bake.h"
 #include "support/runtime/TempDir.h"
@@ -57,6 +58,37 @@ TEST(BakerPacking, KeepsFramesApartAndWithinTheLargestSheet) {
         EXPECT_EQ(std::ranges::count_if(places, touches), 1);
     }
     EXPECT_THROW(pack({{0, 0, 3000, 3000}, {0, 0, 3000, 3000}}, 2), std::runtime_error);
+}
+
+TEST(BakerPalette, KeepsFewColoursExactlyAndManyCloseWithOpaqueStayingOpaque) {
+    const auto differs = [](Image::Pixel a, Image::Pixel b) {
+        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue),
+                         std::abs(a.alpha - b.alpha)});
+    };
+    TempDir directory;
+    for (const int shades : {3, 600}) {
+        // A ramp of opaque greens over a ramp of a translucent shadow, and clear pixels of some colour.
+        Image image(shades, 3);
+        for (int x = 0; x < shades; ++x) {
+            image.at(x, 0) = {uint8_t(40 + x * 150 / shades), uint8_t(90 + x * 160 / shades), 30, 255};
+            image.at(x, 1) = {42, 26, 51, uint8_t(10 + x * 200 / shades)};
+            image.at(x, 2) = {200, 10, 10, 0};
+        }
+        const PalettedImage reduced = reduceColours(image);
+        EXPECT_LE(reduced.palette.size(), 256u);
+        const Path file = Path(directory.path()) / "sheet.png";
+        writePng(reduced, file);
+        const Image read = Image::readPng(file);
+        for (int x = 0; x < shades; ++x) {
+            for (int y = 0; y < 2; ++y) {
+                const Image::Pixel kept = read.at(x, y);
+                EXPECT_EQ(differs(kept, reduced.at(x, y)), 0) << "the file holds what was reduced";
+                EXPECT_LE(differs(kept, image.at(x, y)), shades < 256 ? 0 : 3) << x << " " << y;
+            }
+            EXPECT_EQ(read.at(x, 0).alpha, 255);
+            EXPECT_EQ(reduced.indices[static_cast<size_t>(2 * shades + x)], 0) << "clear is entry 0";
+        }
+    }
 }
 
 class Baking : public testing::Test {

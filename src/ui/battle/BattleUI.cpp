@@ -17,6 +17,8 @@ namespace {
 
 constexpr int FIRST_PROGRESSION_ZONE = 10;
 constexpr Point MODE_TOOLTIP_POSITION{160, 100};
+/// Nothing in this build hands out the gifts, so their button stays hidden.
+constexpr bool HAS_GIFT_COLLECTOR = false;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void BattleUI::updateButtons() {
     const UserData& user = _uiManager.userData();
     const bool canProgress = user.highestFinishedZonePersist >= FIRST_PROGRESSION_ZONE || user.transcendent;
     _progressionButton->setVisible(_visibleClassicUI && canProgress);
-    _gift->setVisible(_visibleClassicUI && user.canCollectEpicHero());
+    _gift->setVisible(HAS_GIFT_COLLECTOR && _visibleClassicUI && user.canCollectEpicHero());
 }
 
 void BattleUI::onUserReset() {

@@ -59,6 +59,8 @@ public:
     void checkItemAlert();
     void checkClansVisible();
     const ImagePtr& clanButton() const { return _clanButton; }
+    /// Whether a visible side button lies under that point of the stage, which the tap area must then leave alone.
+    bool hasButtonAt(Point position) const;
 
     /// An arrow that begins to point at the next zone after ten seconds.
     void showZoneAlert();
@@ -84,6 +86,7 @@ private:
     void placeMonsterLife(bool isPanelOpen);
     void updateMonsterTexts(const Monster& monster);
     void updateButtons();
+    void updateAdButtons();
     void onClassicPopupOpened(bool hidesPanel);
     void onLastClassicPopupClosed();
 

@@ -98,13 +98,15 @@ void MainPanel::update() {
 
 void MainPanel::updateTabs() {
     const UserData& user = _battleUI.uiManager().userData();
+    // A tab whose panel this build has not got is never offered: it would do nothing.
     const auto offer = [this](Tab tab, bool isOffered) {
+        isOffered = isOffered && slot(tab).panel;
         slot(tab).tab->setVisible(isOffered);
         return isOffered;
     };
     const auto alertIf = [this](Tab tab, bool hasNews) { hasNews ? showTabAlert(tab) : setBadge(tab, false); };
 
-    alertIf(Tab::Skills, user.hasNewSkill());
+    if (offer(Tab::Skills, true)) alertIf(Tab::Skills, user.hasNewSkill());
     if (offer(Tab::Shop, user.rubies > 0 || user.didClickOnShopTab)) setBadge(Tab::Shop, !user.didClickOnShopTab);
     if (offer(Tab::Ancients, user.ancients->numAncients() > 0 || user.shouldShowHeroSouls()))
         setBadge(Tab::Ancients, !user.didClickOnAncientsTab);

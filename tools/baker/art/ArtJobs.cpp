@@ -7,6 +7,9 @@
 namespace ostrevan::baker {
 namespace {
 
+/// Part of the recipe of a sheet with a palette: raise it when the same frames come to give another palette.
+constexpr const char* palettedRecipe = "paletted 3\n";
+
 Image renderThroughCache(const Drawing& drawing, const Path& cache) {
     const Path file = cache / "frames" / (pictureKey(drawing) + ".png");
     if (std::filesystem::exists(file)) return Image::readPng(file);
@@ -15,8 +18,10 @@ Image renderThroughCache(const Drawing& drawing, const Path& cache) {
     return image;
 }
 
-Job atlasJob(const std::string& name, const std::vector<Drawing>& frames, std::function<Image(const Drawing&)> render) {
-    return {name, atlasRecipe(frames), [=](const Path& folder) { writeAtlas(folder / name, frames, render); }};
+Job atlasJob(const std::string& name, const std::vector<Drawing>& frames, std::function<Image(const Drawing&)> render,
+             SheetColours colours = SheetColours::Full) {
+    const std::string recipe = atlasRecipe(frames) + (colours == SheetColours::Paletted ? palettedRecipe : "");
+    return {name, recipe, [=](const Path& folder) { writeAtlas(folder / name, frames, render, colours); }};
 }
 
 Job imageJob(const Drawing& drawing) {
@@ -64,7 +69,9 @@ std::vector<Job> artJobs(const Path& folder, const Path& cache) {
         jobs.push_back(imageJob(drawing));
     for (const MonsterPoses& poses :
          readAll(filesBelow(folder / "monsters", ".svg"), [&](const Path& file) { return drawMonsters(studio, file); }))
-        jobs.push_back(atlasJob("monsters/" + poses[0].name, animateMonster(poses), Image::rendered));
+        // A monster's sheet is decoded while the fight goes on, so it is kept small.
+        jobs.push_back(
+            atlasJob("monsters/" + poses[0].name, animateMonster(poses), Image::rendered, SheetColours::Paletted));
     if (const auto fonts = filesBelow(folder / "fonts", ".xml"); !fonts.empty()) jobs.push_back(fontsJob(fonts));
     for (const Path& file : filesBelow(folder / "particles", ".xml"))
         jobs.push_back(copyJob("particles/" + file.filename().string(), file));

@@ -1,5 +1,7 @@
 #include "art/Atlas.h"
 
+#include "art/Paletted.h"
+
 #include "bake/Jobs.h"
 #include "bake/Text.h"
 
@@ -121,7 +123,8 @@ std::string atlasRecipe(const std::vector<Drawing>& frames) {
     return recipe;
 }
 
-void writeAtlas(const Path& base, std::vector<Drawing> frames, const std::function<Image(const Drawing&)>& render) {
+void writeAtlas(const Path& base, std::vector<Drawing> frames, const std::function<Image(const Drawing&)>& render,
+                SheetColours colours) {
     std::ranges::sort(frames, {}, &Drawing::name);
     if (const auto twin = std::ranges::adjacent_find(frames, {}, &Drawing::name); twin != frames.end())
         throw std::runtime_error(fmt::format("two frames are named \"{}\"", twin->name));
@@ -141,7 +144,10 @@ void writeAtlas(const Path& base, std::vector<Drawing> frames, const std::functi
     Image sheet(packing.width, packing.height);
     for (size_t i = 0; i < regions.size(); ++i)
         sheet.paste(regions[i].image, packing.places[i].x, packing.places[i].y, frameBorder);
-    sheet.writePng(base.string() + ".png");
+    if (colours == SheetColours::Paletted)
+        writePng(reduceColours(sheet), base.string() + ".png");
+    else
+        sheet.writePng(base.string() + ".png");
 
     std::string xml =
         fmt::format("<TextureAtlas imagePath=\"{}.png\" scale=\"{}\">\n", base.filename().string(), bakeScale);

@@ -17,7 +17,11 @@ Packing pack(const std::vector<PixelRect>& sizes, int border);
 /// Everything that the atlas of these frames depends on.
 std::string atlasRecipe(const std::vector<Drawing>& frames);
 
+/// How a sheet keeps its colours.
+enum class SheetColours { Full, Paletted };
+
 /// Writes `<base>.png` and `<base>.xml`. Frames with the same picture share a region.
-void writeAtlas(const Path& base, std::vector<Drawing> frames, const std::function<Image(const Drawing&)>& render);
+void writeAtlas(const Path& base, std::vector<Drawing> frames, const std::function<Image(const Drawing&)>& render,
+                SheetColours colours = SheetColours::Full);
 
 }  // namespace ostrevan::baker

@@ -1,6 +1,7 @@
 #include "ui/panels/heroes/HeroPanel.h"
 
 #include "core/text/Translate.h"
+#include "gamelib/analytics/SkarvinFlurryManager.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/sound/SoundIds.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double VISIBILITY_SECONDS = 1;
 constexpr int RESETS_FOR_BUY_ALL = 2;
+/// The gild screen that the "Transcendent" button opens is not in this build, so the button stays hidden.
+constexpr bool HAS_GILD_SCREEN = false;
 
 // Below the last row
 constexpr double GILDED_BUTTON_DROP = 50;
@@ -91,7 +94,7 @@ void HeroPanel::updateHeroVisibility() {
     }
 
     _gildedStatusButton->setY(listEnd + GILDED_BUTTON_DROP);
-    _gildedStatusButton->setVisible(userData().heroCollection->getTotalEpicLevels() > 0);
+    _gildedStatusButton->setVisible(HAS_GILD_SCREEN && userData().heroCollection->getTotalEpicLevels() > 0);
     _buyAllUpsButton->setY(listEnd + BUY_ALL_BUTTON_DROP);
     _buyAllUpsButton->setVisible(userData().numWorldResets >= RESETS_FOR_BUY_ALL);
 }
@@ -102,7 +105,10 @@ void HeroPanel::onLevelHero(HeroEntry& entry) {
     const int quantity = _toggleQuantityButton->getQuantity();
     const BigNumber cost = hero.getCostUpToLevel(hero.level + quantity);
     if (user.gold.gte(cost)) {
+        const SkarvinFlurryManager& analytics = SkarvinFlurryManager::instance();
+        if (hero.level == 0) analytics.hireHero(hero.name(), cost);
         user.levelHero(hero, true, quantity);
+        analytics.levelHero(hero.name(), cost, hero.level);
         playSound(SoundIds::LEVEL_UP);
         battleManager().gpuEffects().addLevelUpEffect(entry.display(), ListRow::burstPosition());
         user.attributes().recalculate();
@@ -112,12 +118,15 @@ void HeroPanel::onLevelHero(HeroEntry& entry) {
     entry.updateUpgradeIcons();
 }
 
-void HeroPanel::onGildedStatusTap() {}
+void HeroPanel::onGildedStatusTap() {
+    // It would open the gild screen, which this build has not got; see `HAS_GILD_SCREEN`.
+}
 
 void HeroPanel::onBuyAllUpgradesTap() {
     playSound(SoundIds::LEVEL_UP);
     userData().buyAllAvailableUpgrades();
     battleManager().gpuEffects().addLevelUpEffect(entryHolder(), _buyAllUpsButton->display()->position());
+    SkarvinFlurryManager::instance().buyUpgrade("all", 1);
     reupdateEntryTexts();
 }
 
