@@ -168,10 +168,17 @@ TEST_F(Screens, StatsOpenAboveTheMenuAndHelpAndLanguageBringTheMenuBack) {
     EXPECT_FALSE(popups().hasPopups());
     EXPECT_TRUE(hud().touchable());
 
+    const double clicks = user().totalClicks;
     tapNode("topBar");
     ASSERT_TRUE(isOpen("symbols"));
     pressKey(Key::BACK);
     EXPECT_FALSE(isOpen("options")) << "the help from the top bar does not open the menu";
+    for (const char* door : {"optionsButton", "achievementsButton"}) {
+        tapNode(door);
+        advance(100);
+        pressKey(Key::BACK);
+    }
+    EXPECT_EQ(user().totalClicks, clicks) << "the doors to the screens do not also hit the monster";
 }
 
 TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
