@@ -7,6 +7,7 @@
 #include "framework/gpu/GpuUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/UIFunctionalityProvider.h"
+#include "gamelib/Game.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/cloud/CloudManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
@@ -16,11 +17,13 @@
 #include "models/UserData.h"
 #include "models/save/SaveManager.h"
 #include "models/save/SaveText.h"
+#include "platform/native/SystemServices.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/layout/Layout.h"
 #include "services/games/GameCenterManager.h"
 #include "services/games/GameServicesManager.h"
+#include "services/portal/KongAPIWrapper.h"
 #include "services/social/FacebookManager.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
@@ -311,6 +314,26 @@ std::string OptionsMenu::exportSave() {
     Stage::instance().setClipboardText(text);
     SaveManager::save();
     return text;
+}
+
+void OptionsMenu::onDuskfenClick() {
+    const Settings::Portal& portal = appSettings().portal;
+    const Game& game = _uiManager.game();
+    const std::string& page = game.kongEnabled()         ? portal.kongregateGamePage
+                              : game.armorGamesEnabled() ? portal.armorGamesGamePage
+                                                         : std::string();
+    if (!page.empty()) SystemUi::standIn().openLink(page);
+    KongAPIWrapper::instance().submitStat("duskfen_click", 1);
+}
+
+void OptionsMenu::shareByMessenger() {
+    const Settings::Social& social = appSettings().social;
+    FacebookManager::instance().openMessengerShare({.link = social.makerLink,
+                                                    .title = "Ostrevan",
+                                                    .caption = "An idle adventure",
+                                                    .description = "Tap, hire adventurers and see how far you get.",
+                                                    .picture = social.makerPicture},
+                                                   [] {});
 }
 
 void OptionsMenu::dispose() {

@@ -30,6 +30,9 @@ public:
     void hardReset();
     /// Puts the record's save text on the clipboard, and saves. Returns the text.
     std::string exportSave();
+    /// Our other game's page on the web portal that runs this one, if any.
+    void onDuskfenClick();
+    void shareByMessenger();
 
     void dispose() override;
 
