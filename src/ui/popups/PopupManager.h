@@ -81,6 +81,14 @@ public:
     void showPrimalBossHint() override;
     void showAdvancedHelp();
 
+    // General screens (PopupManagerScreens.cpp)
+
+    void showOptions();
+    void showStats();
+    /// `title` may be empty. Marks this version's notes as read.
+    void showNewsScreen(const std::string& title, const std::string& text);
+    void showLanguageScreen();
+
 private:
     UserData& userData() const;
     /// Whether a hint about a lost boss fight may come now; if so, `lastShown` becomes now.
