@@ -384,8 +384,10 @@ TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {
     tapNode("card" + std::to_string(offer()[0]));
     const NodePtr accept = findText("Accept");
     ASSERT_TRUE(accept);
-    tap(accept);
-    tap(accept);
+    // The second tap lands where the first did, on whatever the first one left there.
+    const Point place = centerOf(accept);
+    tap(place);
+    tap(place);
     stepFrames(5);
     EXPECT_EQ(player.ancients->numAncients(), 1);
     EXPECT_EQ(player.heroSouls.toString(), "99");
@@ -394,8 +396,9 @@ TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {
     tapButtonOf("shopItem1");
     const NodePtr yes = findText("Yes");
     ASSERT_TRUE(yes);
-    tap(yes);
-    tap(yes);
+    const Point answer = centerOf(yes);
+    tap(answer);
+    tap(answer);
     stepFrames(5);
     EXPECT_EQ(player.rubies, 85);
     EXPECT_FALSE(ui().popupManager().hasPopups());
