@@ -16,6 +16,7 @@
 #include "platform/scene/motion/Tween.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleGeometry.h"
+#include "ui/battle/GpuUI.h"
 
 namespace ostrevan {
 namespace {
@@ -39,6 +40,8 @@ constexpr double FEET_BELOW_ROOT = 20;
 
 /// The lower edge of the zone strip: horns may reach up to it, but no face hides behind it.
 constexpr double HEADROOM_TOP = 166;
+/// On a cramped screen the kill count stands below the strip, and the monster keeps under that too.
+constexpr double CRAMPED_HEADROOM_TOP = 204;
 /// The gap between the feet and the name that a cramped screen gives to the monster.
 constexpr double CRAMPED_DROP = 50;
 
@@ -81,21 +84,27 @@ void BattlePanel::listenToTaps() {
     if (CapabilitiesChecker::isMobile()) {
         _connections += events.touch.connect([this](const TouchEvent& event) { onTouch(event); });
     } else {
-        _connections += events.mouseDown.connect(
-            [this](const MouseEvent& event) { _uiManager.battleManager().click(event.position); });
+        _connections += events.mouseDown.connect([this](const MouseEvent& event) {
+            if (!isOnHudButton(event.position)) _uiManager.battleManager().click(event.position);
+        });
         _connections += events.mouseMove.connect([this](const MouseEvent& event) { _curTouchPoint = event.position; });
     }
 }
 
 void BattlePanel::onTouch(const TouchEvent& event) {
     if (event.phase == TouchPhase::Moved) _curTouchPoint = event.position;
-    if (event.phase != TouchPhase::Began) return;
+    if (event.phase != TouchPhase::Began || isOnHudButton(event.position)) return;
 
     // The clock may be set back by a time server, which must not lock the player out.
     const double now = serverTime();
     if (std::abs(now - _previousTapTime) < MIN_MS_BETWEEN_TOUCHES) return;
     _previousTapTime = now;
     _uiManager.battleManager().click(event.position);
+}
+
+bool BattlePanel::isOnHudButton(Point position) const {
+    // The HUD lies under the classic layer, so the tap area would feel every tap on its buttons as well.
+    return _uiManager.hasGpuUI() && _uiManager.gpuUI().hasButtonAt(position);
 }
 
 void BattlePanel::update() {
@@ -171,9 +180,10 @@ void BattlePanel::fitMonsterIntoView(double seconds) {
     const SpritePtr& world = _uiManager.battleManager().worldRoot();
     if (!world) return;
 
-    const double drop = BattleGeometry::isCramped(_isPanelOpen) ? CRAMPED_DROP : 0;
+    const bool isCramped = BattleGeometry::isCramped(_isPanelOpen);
+    const double drop = isCramped ? CRAMPED_DROP : 0;
     const double rootY = _isPanelOpen ? BattleManager::worldRootElevatedY() : BattleManager::worldRootDefaultY();
-    const double room = rootY + drop + FEET_BELOW_ROOT - HEADROOM_TOP;
+    const double room = rootY + drop + FEET_BELOW_ROOT - (isCramped ? CRAMPED_HEADROOM_TOP : HEADROOM_TOP);
     const double zoom = room < _monsterHeight ? room / _monsterHeight : 1;
     world->setPivotY(-drop / zoom);
     tween(world, seconds, {.scale = zoom, .ease = Ease::CubicOut});

@@ -32,6 +32,7 @@ private:
     void setup() override;
     void listenToTaps();
     void onTouch(const TouchEvent& event);
+    bool isOnHudButton(Point position) const;
     std::string announce(const Monster& monster);
     void makeRoom(bool isPanelOpen);
     void fitMonsterIntoView(double seconds);

@@ -5,6 +5,7 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
 #include "models/UserData.h"
 #include "models/items/Items.h"
 #include "models/zones/Monster.h"
@@ -28,7 +29,12 @@ constexpr std::uint32_t LIFE_COLOR = 0xFF0000;
 constexpr double LIFE_TEXT_DROP = 45;
 constexpr double LIFE_BAR_DROP = 78;
 
+constexpr Point ZONE_ALERT_START{354, 700};
 constexpr double ZONE_ALERT_DELAY = 10;
+
+// Screens that this build has not got; see `bindButtons`.
+constexpr bool HAS_ITEMS_SCREEN = false;
+constexpr bool HAS_CLAN_SCREEN = false;
 
 constexpr double MAX_FLYING_ICONS = 15;
 constexpr double FLYING_ICON_SCALE = 0.7;
@@ -139,7 +145,16 @@ void GpuUI::updateMonsterTexts(const Monster& monster) {
 }
 
 void GpuUI::updateButtons() {
-    _itemButton->setVisible(_uiManager.userData().shouldShowItems());
+    _itemButton->setVisible(HAS_ITEMS_SCREEN && _uiManager.userData().shouldShowItems());
+    updateAdButtons();
+}
+
+void GpuUI::updateAdButtons() {
+    SkarvinAdsManager& ads = _uiManager.battleManager().adsManager();
+    _adsButton->setVisible(ads.isEventAdsReady());
+    const bool isMainScreenAdReady = ads.isMainScreenAdsReady();
+    if (isMainScreenAdReady) ads.preloadMainScreenAds();
+    _permaAdsButton->setVisible(isMainScreenAdReady);
 }
 
 void GpuUI::checkAchievements() {
@@ -147,17 +162,17 @@ void GpuUI::checkAchievements() {
 }
 
 void GpuUI::checkItemAlert() {
-    _itemAlert->setVisible(_uiManager.userData().items->hasNewItem());
+    _itemAlert->setVisible(HAS_ITEMS_SCREEN && _uiManager.userData().items->hasNewItem());
 }
 
 void GpuUI::checkClansVisible() {
-    _clanButton->setVisible(buildFlags().clansEnabled &&
+    _clanButton->setVisible(HAS_CLAN_SCREEN && buildFlags().clansEnabled &&
                             _uiManager.userData().highestFinishedZonePersist >= FIRST_CLAN_ZONE);
 }
 
 void GpuUI::showZoneAlert() {
     if (_zoneAlert) return;
-    _zoneAlert = _buttonsHolder->addChild(atlasImage("arrow", {363, 700}));
+    _zoneAlert = _buttonsHolder->addChild(atlasImage("arrow", ZONE_ALERT_START));
     _zoneAlert->setName("zoneArrow");
     _zoneAlert->setTouchable(false);
     _zoneAlert->setRotation(-std::numbers::pi / 2);

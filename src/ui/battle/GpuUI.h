@@ -51,6 +51,9 @@ public:
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }
+    void showAchievements();
+    /// With `reopenOptions` the options menu comes back when the help closes.
+    void showSymbolHelp(bool reopenOptions = false);
 
     // Badges and buttons that follow the record only when they are told to
 
@@ -58,6 +61,8 @@ public:
     void checkItemAlert();
     void checkClansVisible();
     const ImagePtr& clanButton() const { return _clanButton; }
+    /// Whether a visible side button lies under that point of the stage, which the tap area must then leave alone.
+    bool hasButtonAt(Point position) const;
 
     /// An arrow that begins to point at the next zone after ten seconds.
     void showZoneAlert();
@@ -83,6 +88,7 @@ private:
     void placeMonsterLife(bool isPanelOpen);
     void updateMonsterTexts(const Monster& monster);
     void updateButtons();
+    void updateAdButtons();
     void onClassicPopupOpened(bool hidesPanel);
     void onLastClassicPopupClosed();
 

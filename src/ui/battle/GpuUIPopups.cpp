@@ -1,12 +1,57 @@
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/AchievementScreen.h"
+#include "ui/screens/PatchNotes.h"
+#include "ui/screens/SymbolHelpScreen.h"
+
+#include <algorithm>
 
 namespace ostrevan {
 
-void GpuUI::bindButtons() {}
+void GpuUI::bindButtons() {
+    using GpuUIFunctionalityProvider::provideBasicButton;
+    using GpuUIFunctionalityProvider::WITH_PRESS_EFFECT;
+    BattleManager& battle = _uiManager.battleManager();
+    provideBasicButton(
+        _adsButton, [&battle] { battle.adsManager().promptEventAds(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    provideBasicButton(
+        _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
+        WITH_PRESS_EFFECT);
+    // The equipment and the clan have no screens in this build. Their buttons and badges stay hidden rather than
+    // sit there doing nothing.
+    for (const ImagePtr& button : {_itemButton, _clanButton})
+        button->setVisible(false);
+}
+
+bool GpuUI::hasButtonAt(Point position) const {
+    if (!_display->touchable() || !_uiHolder->visible() || !_buttonsHolder->visible()) return false;
+    return std::ranges::any_of(std::initializer_list<const ImagePtr*>{&_settingsButton, &_achievementButton,
+                                                                      &_itemButton, &_clanButton, &_adsButton,
+                                                                      &_permaAdsButton},
+                               [position](const ImagePtr* button) {
+                                   return (*button)->visible() && (*button)->globalBounds().contains(position);
+                               });
+}
+
+void GpuUI::showAchievements() {
+    open("achievements", std::make_shared<AchievementScreen>(_uiManager.userData(), _uiManager));
+}
+
+void GpuUI::showSymbolHelp(bool reopenOptions) {
+    open("symbols", std::make_shared<SymbolHelpScreen>(_uiManager.userData(), _uiManager, reopenOptions), Hud::Kept);
+}
 
 void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {
     removePopupByUid(popup->uid);

@@ -9,7 +9,10 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/panels/ancients/AncientPanel.h"
 #include "ui/panels/heroes/HeroPanel.h"
+#include "ui/panels/shop/ShopPanel.h"
+#include "ui/panels/skills/SkillPanel.h"
 #include "ui/panels/transcendence/TranscendencePanel.h"
 
 namespace ostrevan {
@@ -33,6 +36,9 @@ Panel* MainPanel::addPanel(Tab tab) {
 
 void MainPanel::setup() {
     _heroPanel = addPanel<HeroPanel>(Tab::Heroes);
+    _skillPanel = addPanel<SkillPanel>(Tab::Skills);
+    _shopPanel = addPanel<ShopPanel>(Tab::Shop);
+    addPanel<AncientPanel>(Tab::Ancients);
     addPanel<TranscendencePanel>(Tab::Transcendence);  // its tab is never shown
 
     _battlePanel.setDisplay(_battleUI.display()->child<Clip>("battlePanel"));
@@ -78,6 +84,15 @@ void MainPanel::selectTab(Tab tab) {
     _battleUI.uiManager().gpuUI().panelHolder()->addChild(panel->display());
 }
 
+void MainPanel::selectShopTab(int row) {
+    if (_curTab != Tab::Shop) selectTab(Tab::Shop);
+    _shopPanel->slideTo(row);
+}
+
+void MainPanel::summonedAncient(const Ancient& ancient) {
+    static_cast<AncientPanel&>(*slot(Tab::Ancients).panel).summonedAncient(ancient);
+}
+
 void MainPanel::selectNoTab() {
     const std::optional<Tab> tab = std::exchange(_curTab, std::nullopt);
     if (!tab) return;
@@ -100,13 +115,15 @@ void MainPanel::update() {
 
 void MainPanel::updateTabs() {
     const UserData& user = _battleUI.uiManager().userData();
+    // A tab whose panel this build has not got is never offered: it would do nothing.
     const auto offer = [this](Tab tab, bool isOffered) {
+        isOffered = isOffered && slot(tab).panel;
         slot(tab).tab->setVisible(isOffered);
         return isOffered;
     };
     const auto alertIf = [this](Tab tab, bool hasNews) { hasNews ? showTabAlert(tab) : setBadge(tab, false); };
 
-    alertIf(Tab::Skills, user.hasNewSkill());
+    if (offer(Tab::Skills, true)) alertIf(Tab::Skills, user.hasNewSkill());
     if (offer(Tab::Shop, user.rubies > 0 || user.didClickOnShopTab)) setBadge(Tab::Shop, !user.didClickOnShopTab);
     if (offer(Tab::Ancients, user.ancients->numAncients() > 0 || user.shouldShowHeroSouls()))
         setBadge(Tab::Ancients, !user.didClickOnAncientsTab);

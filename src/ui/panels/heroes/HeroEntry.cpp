@@ -41,7 +41,9 @@ constexpr double INFO_BOTTOM_MARGIN = 64;
 // The arrow teaches this many purchases, and leaves a hero alone from this level on.
 constexpr int TUTORIAL_TAPS = 2;
 constexpr int TUTORIAL_LEVEL = 3;
-constexpr Point ARROW_POSITION{271, 25};
+/// Under the level, where the upgrade icons stand only from levels that the arrow no longer teaches.
+constexpr Point ARROW_POSITION{322, 72};
+constexpr double ARROW_SCALE = 0.6;
 
 std::string portraitFrame(const Hero& hero) {
     const std::string name = Asset(hero.assetId()).fileName();
@@ -107,6 +109,7 @@ void HeroEntry::addTexts() {
 }
 
 void HeroEntry::update(const Sprite& holder) {
+    offerTutorialArrow();  // also for a row scrolled out of view, so that it points as soon as it comes back
     if (!cull(holder)) return;
 
     const bool isPriceNew = updateCost();
@@ -115,7 +118,6 @@ void HeroEntry::update(const Sprite& holder) {
     Hero& hero = this->hero();
     if (hero.locked) hero.updateLock(_userData.gold);
     _actionButton->setGreyed(!_userData.gold.gte(_cachedCost));
-    offerTutorialArrow();
 }
 
 bool HeroEntry::updateCost() {
@@ -189,6 +191,7 @@ void HeroEntry::offerTutorialArrow() {
     _tutorialArrow = _display->addChild(atlasImage("arrow", ARROW_POSITION));
     _tutorialArrow->setName("tutorialArrow");
     _tutorialArrow->setTouchable(false);
+    _tutorialArrow->setScale(ARROW_SCALE);
     tween(_tutorialArrow, 0.4,
           {.x = ARROW_POSITION.x + 19, .ease = Ease::BounceOut, .repeat = TweenSpec::FOREVER, .yoyo = true});
 }

@@ -1,6 +1,7 @@
 #include "ui/panels/heroes/HeroPanel.h"
 
 #include "core/text/Translate.h"
+#include "gamelib/analytics/SkarvinFlurryManager.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/sound/SoundIds.h"
@@ -103,7 +104,10 @@ void HeroPanel::onLevelHero(HeroEntry& entry) {
     const int quantity = _toggleQuantityButton->getQuantity();
     const BigNumber cost = hero.getCostUpToLevel(hero.level + quantity);
     if (user.gold.gte(cost)) {
+        const SkarvinFlurryManager& analytics = SkarvinFlurryManager::instance();
+        if (hero.level == 0) analytics.hireHero(hero.name(), cost);
         user.levelHero(hero, true, quantity);
+        analytics.levelHero(hero.name(), cost, hero.level);
         playSound(SoundIds::LEVEL_UP);
         battleManager().gpuEffects().addLevelUpEffect(entry.display(), ListRow::burstPosition());
         user.attributes().recalculate();
@@ -121,6 +125,7 @@ void HeroPanel::onBuyAllUpgradesTap() {
     playSound(SoundIds::LEVEL_UP);
     userData().buyAllAvailableUpgrades();
     battleManager().gpuEffects().addLevelUpEffect(entryHolder(), _buyAllUpsButton->display()->position());
+    SkarvinFlurryManager::instance().buyUpgrade("all", 1);
     reupdateEntryTexts();
 }
 

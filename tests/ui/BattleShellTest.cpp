@@ -1,0 +1,125 @@
+#include "framework/ui/ScreenMetrics.h"
+#include "gamelib/battle/BattleManager.h"
+#include "models/UserData.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/input/Events.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/GpuPopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ostrevan {
+
+namespace {
+
+/// A plain GPU screen with the standard close button, which counts how it was closed.
+class PlainScreen : public GpuPopup {
+public:
+    explicit PlainScreen(std::string name) {
+        _display->setName(std::move(name));
+        createDefaultCloseButton();
+        _connections += closeClicked.connect([this] { ++taps; });
+    }
+    int taps = 0;
+};
+
+}  // namespace
+
+TEST_F(Play, TheTooltipStaysInsideTheScreenInDesignUnits) {
+    launch();
+    TooltipManager& tooltip = TooltipManager::instance();
+    const ShapePtr anchor = ui().display()->addChild(Shape::rectangle(40, 40));
+
+    struct Case {
+        Point anchorAt;
+        double expectedX;
+        const char* what;
+    };
+    for (const auto& [place, expectedX, what] : std::initializer_list<Case>{
+             {{100, 1100}, 145, "right of the anchor, pushed up from the bottom"},
+             {{370, 300}, 415, "still on the right while it passes the edge by 100 at most"},
+             {{500, 300}, 180, "flush on the left once it would pass the edge by more"},
+         }) {
+        anchor->setPosition(place.x, place.y);
+        tooltip.showTooltip("Header", "A body long enough to need a second line of text in the box.", anchor);
+        const Rect shown = tooltip.display()->globalBounds();
+        EXPECT_EQ(shown.x, expectedX) << what;
+        EXPECT_LE(shown.bottom(), screenHeight() + 0.5) << what;
+        EXPECT_TRUE(tooltip.visible()) << what;
+    }
+    EXPECT_NEAR(tooltip.display()->y(), 300, 0.5) << "a box that fits keeps the anchor's top";
+
+    tooltip.showTooltip("", "Gone at the next touch.", nullptr, true);
+    tap(MONSTER);
+    EXPECT_FALSE(tooltip.visible());
+}
+
+TEST_F(Play, GpuPopupsReplaceByUidAndGiveTheBattleBackWhenTheLastCloses) {
+    launch();
+    GpuUI& hud = ui().gpuUI();
+    const auto first = std::make_shared<PlainScreen>("first");
+    hud.open("equipment", first, GpuUI::Hud::Kept);
+    stepFrames();
+    EXPECT_TRUE(findNode("topBar")) << "a screen that keeps the HUD leaves the top bar";
+    EXPECT_FALSE(findNode("tab0"));
+    EXPECT_FALSE(battle().worldRoot()->visible());
+
+    const auto covering = std::make_shared<PlainScreen>("covering");
+    hud.open("achievements", covering);
+    stepFrames();
+    EXPECT_FALSE(findNode("topBar"));
+    const auto replacement = std::make_shared<PlainScreen>("replacement");
+    hud.open("achievements", replacement);
+    EXPECT_FALSE(findNode("covering")) << "the uid's old popup is closed first";
+    EXPECT_TRUE(findNode("replacement"));
+
+    tapNode("closeButton");  // the top one's
+    EXPECT_EQ(replacement->taps, 1);
+    EXPECT_FALSE(hud.getPopup("achievements"));
+    EXPECT_FALSE(findNode("topBar")) << "the HUD stays hidden until the last popup closes";
+    EXPECT_FALSE(findNode("tab0"));
+
+    hud.open("symbols", std::make_shared<PlainScreen>("third"), GpuUI::Hud::Kept);
+    pressKey(Key::BACK);  // closes both, without counting as taps
+    EXPECT_EQ(first->taps, 0);
+    EXPECT_FALSE(hud.getPopup("equipment"));
+    EXPECT_FALSE(hud.getPopup("symbols"));
+    EXPECT_TRUE(findNode("topBar"));
+    EXPECT_TRUE(findNode("tab0"));
+    EXPECT_TRUE(battle().worldRoot()->visible());
+    EXPECT_FALSE(ui().popupManager().hasPopups()) << "a closed GPU popup is no reason to ask about leaving";
+}
+
+TEST_F(Play, AClassicDialogLocksTheHudUntilItCloses) {
+    launch();
+    user().rubies = 5;
+    advance(1000);
+    ui().popupManager().showMessage("Hold on.");
+    stepFrames();
+    EXPECT_FALSE(ui().gpuUI().display()->touchable());
+    EXPECT_FALSE(ui().gpuUI().hasButtonAt(centerOf(findNode("mainScreenAdButton"))));
+    tapText("Okay");
+    EXPECT_TRUE(ui().gpuUI().display()->touchable());
+}
+
+TEST_F(Play, TheProgressionToggleComesAtZoneTenAndExplainsItself) {
+    launch();
+    EXPECT_FALSE(findNode("progressionButton"));
+    user().highestFinishedZonePersist = 10;
+    stepFrames();
+    ASSERT_TRUE(findNode("progressionButton"));
+
+    tapNode("progressionButton");
+    EXPECT_TRUE(user().progressMode);
+    EXPECT_TRUE(findText("Progression Mode"));
+    tapMonster();
+    EXPECT_FALSE(TooltipManager::instance().visible()) << "the next touch anywhere closes the explanation";
+
+    tapNode("progressionButton");
+    EXPECT_FALSE(user().progressMode);
+    EXPECT_TRUE(findText("Farm Mode"));
+}
+
+}  // namespace ostrevan
