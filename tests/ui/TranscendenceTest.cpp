@@ -2,6 +2,7 @@
 #include "core/numbers/BigNumber.h"
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
+#include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Outsider.h"
 #include "models/ancients/Outsiders.h"
@@ -52,6 +53,19 @@ TEST_F(Transcendence, TheTabStaysLockedBeforeZone300) {
     openTab();
     EXPECT_FALSE(findText("Reach Zone 300 to unlock Transcendence!"));
     EXPECT_TRUE(findNode("outsider1"));
+}
+
+TEST_F(Transcendence, TheNotesOpenOnlyOnceTheConsoleAsksForThem) {
+    arrange(300, 0);
+    openTab();
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+    ui().battleUI().mainPanel().selectNoTab();
+    stepFrames(30);
+
+    user().persistentVars->setVariable("didShowTranscendenceNews", false);
+    openTab();
+    EXPECT_TRUE(ui().popupManager().hasPopups());
+    EXPECT_EQ(user().persistentVars->getVariable("didShowTranscendenceNews"), true);
 }
 
 TEST_F(Transcendence, FeedingBuysWhatTheSoulsAllowAndTheHeaderFollows) {

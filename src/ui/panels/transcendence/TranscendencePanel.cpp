@@ -7,6 +7,8 @@
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/sound/SoundIds.h"
+#include "models/LanguageManager.h"
+#include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Outsiders.h"
 #include "platform/runtime/NumberText.h"
@@ -16,6 +18,7 @@
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/PatchNotes.h"
 #include "ui/widgets/Labels.h"
 
 #include <cmath>
@@ -30,6 +33,7 @@ constexpr const char* DETAILED_STATS = "#00F462";
 constexpr double TOOLTIP_TOP_ABOVE_MIDDLE = 130;
 constexpr double COLUMN_WIDTH = 300;
 constexpr double HEADER_LINE = 20;
+constexpr const char* NEWS_FLAG = "didShowTranscendenceNews";
 
 std::string twoDecimals(double value) {
     return NumberFormatter::commaFormat(std::round(value * 100) / 100, 2);
@@ -144,6 +148,12 @@ void TranscendencePanel::refresh() {
 
 void TranscendencePanel::onOpened() {
     refresh();
+    // The flag is not saved and has no value until the console clears it, so the notes come only on request.
+    PersistentVars& flags = *userData().persistentVars;
+    if (flags.getVariable(NEWS_FLAG) == false && LanguageManager::isInEnglish()) {
+        uiManager().popupManager().showNewsScreen(_("About Transcendence"), PatchNotes::getTranscendenceNotes());
+        flags.setVariable(NEWS_FLAG, true);
+    }
 }
 
 void TranscendencePanel::onLevelOutsider(OutsiderEntry& entry) {
