@@ -12,6 +12,7 @@
 #include "core/time/ServerTimeKeeper.h"
 #include "core/utils/HolidayChecker.h"
 #include "framework/console/Console.h"
+#include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/cloud/CloudManager.h"
 #include "gamelib/embed/FontEmbeds.h"
@@ -406,12 +407,13 @@ void SkarvinMain::registerConsoleCommands() {
         while (user.canCollectEpicHero())
             user.collectEpicHeroGift();
     });
-    // The popup that unpacks gilded heroes is not part of this build yet; the gilds themselves are given.
-    onRecord("epic", [](Console& out, UserData& user) {
+    // Each round's heroes are offered to the chest that unpacks gilds; while one is open the others are dropped.
+    onRecord("epic", [this](Console& out, UserData& user) {
         const int rounds = out.getArguments().empty() ? DEFAULT_GILD_ROUNDS : wholeArgument(out, 0);
         for (int round = 0; round < rounds; ++round) {
-            user.gildRandomHeroes(3);
+            const std::vector<int> gilded = user.gildRandomHeroes(3);
             user.attributes().recalculate();
+            if (_uiManager) dialogs().showUnpackExalted(gilded);
         }
     });
     onRecord("quickAscend", [](Console&, UserData& user) { user.quickAscend(); });
