@@ -119,9 +119,13 @@ void addResource(Console& console, UserData& user) {
     if (!kinds.contains(kind)) return printAddUsage(console);
 
     const double number = numberArgument(console, 1);
-    if (std::isnan(number)) return console.print("'" + console.argument(1) + "' is no amount; nothing was added");
     BigNumber amount(console.argument(1));
     if (amount.isNaN()) amount = BigNumber(number);
+    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, and an infinite
+    // one would be stored as null.
+    const bool isBig = kind == "gold" || kind == "soul";
+    if (std::isnan(number) || !amount.isFinite() || (!isBig && !std::isfinite(number)))
+        return console.print("'" + console.argument(1) + "' is no amount; nothing was added");
 
     if (kind == "gold") {
         if (number == 0) user.addGold(user.gold.negate());

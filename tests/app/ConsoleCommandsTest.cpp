@@ -87,6 +87,11 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
              {"add", "Adds stuff. Changes will not be saved to the server. Example:\n\nadd gold` 2"},
              {"add gems 5", "add gold` 2"},
              {"add gold lots", "is no amount"},
+             {"add gold Infinity", "is no amount"},
+             {"add ruby 1e400", "is no amount"},  // too large for a plain count, which would be saved as null
+             {"add salvage 1e400", "is no amount"},
+             {"add titanDamage -1e400", "is no amount"},
+             {"add gold 1e400", "Added Infinity gold", [](UserData& u) { return u.gold.toString() == "1e400"; }},
              {"add soul -5", "Not enough Hero Souls"},
          }) {
         user().gold = BigNumber(500);
