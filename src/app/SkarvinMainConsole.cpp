@@ -411,7 +411,7 @@ void SkarvinMain::registerConsoleCommands() {
         while (user.canCollectEpicHero())
             user.collectEpicHeroGift();
     });
-    // Each round's heroes are offered to the chest that unpacks gilds; while one is open the others are dropped.
+    // Each round's heroes are offered to the chest that unpacks gilds, as a bought gild's are.
     onRecord("epic", [this](Console& out, UserData& user) {
         const int rounds = out.getArguments().empty() ? DEFAULT_GILD_ROUNDS : wholeArgument(out, 0);
         for (int round = 0; round < rounds; ++round) {
