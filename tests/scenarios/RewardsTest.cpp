@@ -1,0 +1,248 @@
+#include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
+#include "gamelib/battle/BattleManager.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
+#include "models/PersistentVars.h"
+#include "models/UserData.h"
+#include "models/zones/ZoneManager.h"
+#include "platform/native/local/LocalVideoNetwork.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/text/TextField.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/popups/PopupManager.h"
+
+#include <functional>
+
+namespace ostrevan {
+
+namespace {
+
+constexpr double MINUTE = 60'000;
+
+/// A player who has seen the shop, so that every placement is offered.
+class Rewards : public Play {
+public:
+    void launchShopper() {
+        launch();
+        runtime().dispatch([this] { user().clickOnShopTab(); });
+        stepFrames(10);
+    }
+
+    PopupManager& popups() { return ui().popupManager(); }
+    SkarvinAdsManager& ads() { return battle().adsManager(); }
+    LocalVideoNetwork& videos() { return singleton<LocalVideoNetwork>(); }
+
+    /// Asks for the ad in the open prompt and sits through the whole video.
+    void watchVideo(const std::string& shotName = {}) {
+        tapText("Yes");
+        waitFor([this] { return findNode("rewardVideo") != nullptr; }, 2000);
+        ASSERT_TRUE(findNode("rewardVideo")) << "the video never started";
+        EXPECT_TRUE(game().isPaused());
+        if (!shotName.empty()) {
+            advance(2000);
+            saveShot(shotName);
+        }
+        waitFor([this] { return findNode("rewardVideo") == nullptr; }, 6000);
+        ASSERT_FALSE(findNode("rewardVideo")) << "the video never ended";
+        stepFrames(2);
+    }
+
+    /// Runs frames until `done`, at most `ms`.
+    void waitFor(const std::function<bool()>& done, double ms) {
+        for (double waited = 0; !done() && waited < ms; waited += Runtime::FRAME_MS)
+            stepFrames();
+    }
+
+    /// Away for that long, with the window minimised, and back: the clock runs, the game does not.
+    void stayAway(double ms) {
+        goToBackground();
+        clock().advance(ms);
+        comeBack();
+        stepFrames(2);
+        runtime().dispatch([this] { popups().clear(); });
+        stepFrames(10);
+    }
+
+    void tapOkay() { tapText("Okay"); }
+};
+
+}  // namespace
+
+TEST_F(Rewards, EachPlacementPaysWhatItPromises) {
+    struct Case {
+        const char* placement;
+        std::function<void(Rewards&)> open;
+        double rubies;
+    };
+    const std::vector<Case> cases{
+        {"main screen", [](Rewards& play) { play.tapNode("mainScreenAdButton"); }, 1},
+        {"options", [](Rewards& play) { play.runtime().dispatch([&] { play.ads().promptPermaAds(); }); }, 1},
+        {"shop panel", [](Rewards& play) { play.runtime().dispatch([&] { play.ads().promptShopPanelAds(); }); }, 1},
+        {"premium screen",
+         [](Rewards& play) {
+             play.runtime().dispatch([&] { play.popups().showQuickBuy(40); });
+             play.stepFrames(5);
+             play.tapNode("earnButton");
+         },
+         1},
+    };
+    launchShopper();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.placement);
+        const double before = user().rubies;
+        row.open(*this);
+        ASSERT_TRUE(findText("Would you like to watch an Ad to earn rewards?"));
+        EXPECT_TRUE(findText(std::to_string(static_cast<int>(row.rubies))));
+        watchVideo();
+        EXPECT_FALSE(game().isPaused());
+        EXPECT_FALSE(popups().getPopup("buyRubies")) << "the show step closes every popup";
+        EXPECT_TRUE(findText("You received 1 Voskites!"));
+        EXPECT_EQ(user().rubies, before + row.rubies);
+        tapOkay();
+        EXPECT_FALSE(popups().hasPopups());
+    }
+}
+
+TEST_F(Rewards, TheEventAdFollowsALostBossFightAndComesBackAfterTwentyNineMinutes) {
+    launchShopper();
+    EXPECT_FALSE(findNode("eventAdButton")) << "no boss fight has been lost yet";
+    runtime().dispatch([this] {
+        user().highestFinishedZone = 4;
+        user().zoneManager().setCurZoneByHeight(5);
+    });
+    waitUntil([this] { return findNode("eventAdButton") != nullptr; }, 40);
+    runtime().dispatch([this] { popups().clear(); });  // the hint about the boss
+    stepFrames();
+
+    tapNode("eventAdButton");
+    const double before = user().rubies;
+    watchVideo("event_ad_video");
+    EXPECT_TRUE(findText("You received 2 Voskites!"));
+    saveShot("event_ad_paid");
+    tapOkay();
+    EXPECT_EQ(user().rubies, before + 2);
+    stepFrames(20);
+    EXPECT_FALSE(findNode("eventAdButton"));
+
+    stayAway(28 * MINUTE);
+    EXPECT_FALSE(findNode("eventAdButton"));
+    stayAway(1 * MINUTE);
+    EXPECT_TRUE(findNode("eventAdButton"));
+}
+
+TEST_F(Rewards, TheMainScreenAdRestsFiftyNineMinutesAndTheOthersNot) {
+    launchShopper();
+    tapNode("mainScreenAdButton");
+    watchVideo();
+    tapOkay();
+    stepFrames(20);
+    EXPECT_FALSE(findNode("mainScreenAdButton"));
+    EXPECT_LE(ads().getPermaAdsCooldown(), 0) << "never paid, so ready";
+
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    watchVideo();
+    tapOkay();
+    advance(1);
+    EXPECT_LE(ads().getPermaAdsCooldown(), 0) << "a millisecond later it is ready again";
+
+    stayAway(58 * MINUTE);
+    EXPECT_FALSE(findNode("mainScreenAdButton"));
+    stayAway(1 * MINUTE);
+    EXPECT_TRUE(findNode("mainScreenAdButton"));
+}
+
+TEST_F(Rewards, ANewcomerIsOfferedOnlyTheAdsThatDoNotNeedTheShop) {
+    launch();
+    stepFrames(20);
+    EXPECT_FALSE(findNode("mainScreenAdButton"));
+    runtime().dispatch([this] { ads().signalEventAds(); });
+    stepFrames(20);
+    EXPECT_FALSE(findNode("eventAdButton"));
+    runtime().dispatch([this] { ads().promptShopPanelAds(); });
+    EXPECT_TRUE(findText("Would you like to watch an Ad to earn rewards?"));
+}
+
+TEST_F(Rewards, TheGoldBonusPaysNoVoskitesAndOutlivesARestart) {
+    launchShopper();
+    const double before = user().rubies;
+    runtime().dispatch([this] { ads().promptGoldBonusAds(); });
+    ASSERT_TRUE(findText("Would you like to watch an ad to gain +100% drell bonus for the next 4 hours?"));
+    EXPECT_FALSE(findNode("rewardAmount")) << "the question stands alone";
+    saveShot("gold_bonus_prompt");
+    watchVideo();
+    EXPECT_FALSE(popups().hasPopups()) << "no message for the bonus";
+    EXPECT_EQ(user().rubies, before);
+    EXPECT_TRUE(user().isAdBonusActive());
+
+    restart();
+    EXPECT_TRUE(user().isAdBonusActive());
+    runtime().dispatch([this] { popups().clear(); });
+    stayAway(3 * 60 * MINUTE + 58 * MINUTE);
+    EXPECT_TRUE(user().isAdBonusActive());
+    stayAway(3 * MINUTE);
+    EXPECT_FALSE(user().isAdBonusActive());
+}
+
+TEST_F(Rewards, AVideoClosedEarlyStillPaysAndTheComboComesBack) {
+    launchShopper();
+    runtime().dispatch([this] { user().comboer().setClickCombo(7); });
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    waitFor([this] { return findNode("rewardVideo") != nullptr; }, 2000);
+    advance(1000);
+    tapNode("closeButton");
+    stepFrames(2);
+    EXPECT_FALSE(findNode("rewardVideo"));
+    EXPECT_TRUE(findText("You received 1 Voskites!"));
+    EXPECT_EQ(user().comboer().clickCombo(), 7);
+}
+
+TEST_F(Rewards, NoAdAndASilentServiceAreBothReported) {
+    launchShopper();
+    const double before = user().rubies;
+
+    videos().answer = LocalVideoNetwork::Answer::Failure;
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    stepFrames(2);
+    EXPECT_TRUE(findText("There is no ad available, please try again later.")) << "a refusal shows at once";
+    EXPECT_FALSE(findNode("loadIcon"));
+    saveShot("no_ad");
+    tapText("OKAY");
+    EXPECT_FALSE(popups().hasPopups());
+
+    videos().answer = LocalVideoNetwork::Answer::Silence;
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    EXPECT_TRUE(findText("Requesting Ad..."));
+    EXPECT_TRUE(findNode("loadIcon"));
+    saveShot("requesting_ad");
+    advance(4900);
+    EXPECT_TRUE(findText("Requesting Ad..."));
+    advance(200);
+    EXPECT_TRUE(findText("There is no ad available, please try again later.")) << "silence ends after five seconds";
+    tapText("OKAY");
+
+    EXPECT_EQ(user().rubies, before);
+    EXPECT_FALSE(game().isPaused());
+}
+
+TEST_F(Rewards, AClosedPromptPlaysNothingAndTheNextOnePlaysTheVideoAtOnce) {
+    launchShopper();
+    videos().loadingMs = 3000;
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    stepFrames(5);
+    tapNode("closeButton");
+    advance(4000);
+    EXPECT_FALSE(findNode("rewardVideo")) << "the video came after its prompt had closed";
+    EXPECT_FALSE(game().isPaused());
+
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    stepFrames(2);
+    EXPECT_TRUE(findNode("rewardVideo")) << "the held video was ready";
+}
+
+}  // namespace ostrevan
