@@ -5,13 +5,16 @@
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/zones/ZoneManager.h"
+#include "platform/io/Files.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
+#include "support/server/TestBackend.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/popups/PopupManager.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace ostrevan {
@@ -65,6 +68,44 @@ public:
     }
 
     void tapOkay() { tapText("Okay"); }
+};
+
+/// The same, against the real backend on this machine.
+class OnlineRewards : public Rewards {
+public:
+    TestBackend server;
+
+    OnlineRewards() {
+        useRealNetwork();
+        restartRuntime();
+        connect();
+    }
+
+    void connect() { appSettings().backend.url = server.url(); }
+
+    /// Launches again as the player would after the phone restarts, with the same settings.
+    void relaunch() {
+        goToBackground();
+        quit();
+        restartRuntime();
+        connect();
+        launch();
+    }
+
+    /// Lets the replies in flight arrive, and the game take them.
+    void settle() {
+        settleRequests();
+        stepFrames(3);
+    }
+
+    void redeem(const std::string& code) {
+        runtime().dispatch([this] { popups().showRedeemScreen(); });
+        stepFrames(5);
+        tapNode("email");
+        typeText(code);
+        tapText("Redeem");
+        settle();
+    }
 };
 
 }  // namespace
@@ -243,6 +284,66 @@ TEST_F(Rewards, AClosedPromptPlaysNothingAndTheNextOnePlaysTheVideoAtOnce) {
     tapText("Yes");
     stepFrames(2);
     EXPECT_TRUE(findNode("rewardVideo")) << "the held video was ready";
+}
+
+TEST_F(OnlineRewards, ACodeIsRedeemedOnceAndAServerThatIsDownIsReported) {
+    server.backend().addCode("ABCDEFG50R");
+    server.backend().addCode("HIJKLMN7g");
+    launch();
+    const double rubies = user().rubies;
+
+    redeem("ABCDEFG50R");
+    EXPECT_TRUE(findText("You received 50 Voskites!"));
+    saveShot("redeemed");
+    tapOkay();
+    EXPECT_TRUE(findText("Success!"));
+    EXPECT_EQ(user().rubies, rubies + 50);
+    tapText("Redeem");
+    settle();
+    EXPECT_TRUE(findText("Ticket already redeemed")) << "the record knows the code";
+
+    runtime().dispatch([this] {
+        user().ticketsUsed.reset();  // as an ascension leaves it
+        popups().clear();
+    });
+    redeem("ABCDEFG50R");
+    EXPECT_TRUE(findText("Error: Invalid Code")) << "the backend knows it too";
+    EXPECT_EQ(user().rubies, rubies + 50);
+    runtime().dispatch([this] { popups().clear(); });
+
+    server.stopServing();
+    redeem("HIJKLMN7g");
+    EXPECT_TRUE(findText("Server timed out, try again later"));
+    saveShot("redeem_server_down");
+    tapOkay();
+    EXPECT_TRUE(popups().getPopup("redeemScreen")) << "the player may try again";
+    server.startServing();
+    tapText("Redeem");
+    settle();
+    EXPECT_TRUE(findText("You received 7 Gold!"));
+    EXPECT_EQ(user().ticketsUsed, "HIJKLMN7g,");
+}
+
+TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
+    launch();
+    settle();  // signed in; there is no copy yet to compare with
+    tapMonsterUntil([&] { return user().gold.gteN(30); });
+    goToBackground();  // which saves, and the first save of a run goes up to the cloud as well
+    settle();
+    const double activity = user().activityCount;
+    quit();
+
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir().path()))
+        if (entry.path().filename() != "LocalPlayer.json") std::filesystem::remove_all(entry.path());
+    restartRuntime();
+    connect();
+    launch();
+    EXPECT_LT(user().activityCount, activity) << "a new record";
+    settle();
+    EXPECT_EQ(user().activityCount, activity) << "the cloud copy was adopted";
+    EXPECT_TRUE(user().gold.gteN(30));
+    EXPECT_TRUE(popups().getPopup("welcome"));
+    saveShot("cloud_copy_back");
 }
 
 }  // namespace ostrevan
