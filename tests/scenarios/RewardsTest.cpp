@@ -4,8 +4,12 @@
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
+#include "models/mercenaries/Mercenaries.h"
+#include "models/mercenaries/Mercenary.h"
 #include "models/zones/ZoneManager.h"
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/native/local/LocalPlayer.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/text/TextField.h"
@@ -16,6 +20,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace ostrevan {
 
@@ -345,5 +352,182 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
     EXPECT_TRUE(popups().getPopup("welcome"));
     saveShot("cloud_copy_back");
 }
+
+namespace {
+
+/// Every key, token and id of the outside services, each one that could not turn up by chance.
+const std::vector<std::string> SECRETS{"tapjoy-android-6f1d", "tapjoy-ios-93ab",   "FLURRYANDROID7Q2X",
+                                       "FLURRYIOS4M8Z",       "FLURRYSAMSUNG2K9W", "gamekey-51c0",
+                                       "secretkey-e7a4",      "bosstok8an1",       "bosstok8io2",
+                                       "herotok3an1",         "herotok3io2",       "client-7d3e.apps"};
+
+/// Two phones, each with the whole set of service settings.
+class OnPhones : public Rewards, public testing::WithParamInterface<Device> {
+public:
+    OnPhones() {
+        setDevice(GetParam());
+        restartRuntime();
+        configure();
+    }
+
+    static void configure() {
+        Settings& settings = appSettings();
+        settings.ads.tapjoyKey = {SECRETS[0], SECRETS[1]};
+        settings.analytics.flurryKey = {SECRETS[2], SECRETS[3]};
+        settings.analytics.flurrySamsungKey = SECRETS[4];
+        settings.analytics.gameKey = SECRETS[5];
+        settings.analytics.secretKey = SECRETS[6];
+        settings.analytics.firstBossToken = {SECRETS[7], SECRETS[8]};
+        settings.analytics.firstHeroToken = {SECRETS[9], SECRETS[10]};
+        settings.gamesServices.clientId = SECRETS[11];
+        settings.gamesServices.highestZoneLeaderboard = "BOARD_ZONE";
+        settings.gamesServices.achievements = {{"highestFinishedZone", "ACH_ZONE"},
+                                               {"totalClicks", "ACH_CLICKS"},
+                                               {"totalGold", "ACH_TOTAL_GOLD"},
+                                               {"gold", "ACH_GOLD"},
+                                               {"totalKills", "ACH_KILLS"}};
+        settings.gamesServices.quests = {
+            {"q1", "Into the Vale", "Finish a zone.", R"({"rubies":5,"gold":"2.5e3"} and then some)", ""},
+            {"q2", "Soul Seeker", "Gather a soul.", R"({"rubies":2,"souls":3})", ""},
+            {"q3", "Later On", "Not yet.", R"({"rubies":100})", "EVENT_LATER"}};
+    }
+
+    void relaunch() {
+        goToBackground();
+        quit();
+        restartRuntime();
+        configure();
+        launch();
+    }
+
+    /// The analytics stand-ins' file, one entry a line.
+    std::vector<Json> journal() const {
+        std::vector<Json> entries;
+        std::istringstream lines(readFile(dataDir().path() + "/analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            entries.push_back(parseJson(line));
+        return entries;
+    }
+
+    std::optional<Json> firstEntry(std::string_view service, std::string_view event) const {
+        for (const Json& entry : journal())
+            if (entry.at("service") == service && entry.at("event") == event) return entry;
+        return std::nullopt;
+    }
+
+    bool isIos() const { return GetParam() == Device::IOS; }
+};
+
+}  // namespace
+
+TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
+    LogCapture log;
+    if (isIos()) {
+        launch();
+        runtime().dispatch([this] { user().syncedGameServices = true; });  // as the options menu's sign-in leaves it
+        relaunch();
+        runtime().dispatch([this] { popups().clear(); });  // the welcome back
+    } else {
+        launch();
+    }
+    stepFrames(10);
+
+    if (!isIos()) {
+        // Two quests were complete before the game started; the third waits for its event.
+        EXPECT_TRUE(findText("Quest Into the Vale completed!\n\nFinish a zone."));
+        saveShot("quest_completed");
+        tapOkay();
+        EXPECT_TRUE(findText("Quest Soul Seeker completed!\n\nGather a soul."));
+        runtime().dispatch([this] { popups().clear(); });  // closed without its Okay, and still the chain goes on
+        stepFrames(2);
+        EXPECT_TRUE(findText("You received 7 Voskites!")) << "two quests that pay in Voskites pay both";
+        EXPECT_EQ(user().rubies, 7);
+        tapOkay();
+        stepFrames(2);
+        EXPECT_TRUE(findText("You received 2500 Gold!"));
+        tapOkay();
+        stepFrames(2);
+        EXPECT_TRUE(findText("You received 3 Tessarins!"));
+        tapOkay();
+        stepFrames(2);
+        EXPECT_FALSE(popups().hasPopups());
+        EXPECT_EQ(LocalPlayer::instance().valueOf(LocalPlayer::Table::ClaimedMilestones, "q1"), 1);
+    }
+
+    tapMonsterUntil([&] { return user().highestFinishedZonePersist >= 1; });
+    runtime().dispatch([this] { user().zoneManager().setCurZoneByHeight(2); });  // as a tap on the zone strip
+    tapMonsterUntil([&] { return user().highestFinishedZonePersist >= 2; });
+    waitUntil(
+        [&] {
+            using enum LocalPlayer::Table;
+            return isIos() ? LocalPlayer::instance().valueOf(Percentages, "reach_zone") > 0
+                           : LocalPlayer::instance().valueOf(Steps, "ACH_CLICKS") > 0;
+        },
+        200);
+    using enum LocalPlayer::Table;
+    if (isIos()) {
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Percentages, "reach_zone"), user().highestFinishedZonePersist);
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Percentages, "tap_rate"), user().mostClicksPerSecond / 25 * 100);
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Percentages, "first_ascension"), 0);
+    } else {
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Steps, "ACH_CLICKS"), user().totalClicks >= 1000 ? 2 : 1);
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Steps, "ACH_ZONE"), 0);
+        EXPECT_EQ(LocalPlayer::instance().valueOf(Scores, "BOARD_ZONE"), user().highestFinishedZonePersist);
+    }
+
+    const std::optional<Json> started = firstEntry("session", "start");
+    EXPECT_TRUE(started);
+    const std::optional<Json> firstZone = firstEntry("events", "highest_zone");
+    ASSERT_TRUE(firstZone);
+    EXPECT_EQ(firstZone->at("params"), (Json{{"zone", 1}}));
+    const std::optional<Json> step = firstEntry("events", "step_020_finished_first_zone");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->at("params").at("highest_zone"), 1);
+    EXPECT_EQ(step->at("params").at("currentZone"), 1);
+    const std::optional<Json> design = firstEntry("design", "highestZoneReached_2");
+    ASSERT_TRUE(design);
+    EXPECT_EQ(design->at("params").at("area"), "0");
+    EXPECT_GT(design->at("params").at("value").get<double>(), 0);
+
+    // Away with two mercenaries out: one comes back after five minutes, the other dies after ninety seconds.
+    runtime().dispatch([this] {
+        Mercenaries& roster = *user().mercenaries;
+        const auto survivor = roster.addRandomMercenary();
+        survivor->timeToDie = 1e6;
+        survivor->startQuest(RewardType::Gold, 0, 1, 300, 1);
+        const auto doomed = roster.addRandomMercenary();
+        doomed->timeToDie = 90;
+        doomed->startQuest(RewardType::Gold, 0, 1, 600, 1);
+    });
+    advance(30'000);  // the deaths count from the start of the quest
+    goToBackground();
+    const auto shown = [&](const std::string& title, const std::string& body) {
+        return log.contains("Notification: " + (isIos() ? body : title) + " - " + body);
+    };
+    jump(59'000);
+    EXPECT_FALSE(shown("Mercenary Died!", "A mercenary died on their quest!"));
+    jump(2'000);
+    EXPECT_TRUE(shown("Mercenary Died!", "A mercenary died on their quest!"));
+    jump(210'000);
+    EXPECT_TRUE(shown("Quest Completed!", "A mercenary completed their quest!"));
+    jump(7'200'000);
+    EXPECT_TRUE(shown("Get Your Drell!", "Your adventurers have farmed a lot for you, come and get it!"));
+    comeBack();
+    stepFrames();
+
+    const std::string journalText = readFile(dataDir().path() + "/analytics.jsonl").value_or("");
+    const std::string playerId = LocalPlayer::instance().identity().value_or(GamesPlayer{}).id;
+    ASSERT_GE(playerId.size(), 32u);
+    std::vector<std::string> secrets = SECRETS;
+    secrets.push_back(playerId);
+    if (!user().passwordHash.empty()) secrets.push_back(user().passwordHash);
+    for (const std::string& secret : secrets) {
+        EXPECT_FALSE(log.contains(secret)) << secret << " is in the log";
+        EXPECT_EQ(journalText.find(secret), std::string::npos) << secret << " is in the analytics file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnPhones, testing::Values(Device::Android, Device::IOS),
+                         [](const auto& device) { return device.param == Device::IOS ? "iOS" : "Android"; });
 
 }  // namespace ostrevan
