@@ -12,6 +12,7 @@
 #include "platform/native/local/LocalPlayer.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "support/server/TestBackend.h"
@@ -351,6 +352,91 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
     EXPECT_TRUE(user().gold.gteN(30));
     EXPECT_TRUE(popups().getPopup("welcome"));
     saveShot("cloud_copy_back");
+}
+
+TEST_F(Rewards, AVideoThatIsSlowToLoadIsWaitedForWithoutEnd) {
+    launchShopper();
+    videos().loadingMs = 9000;
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    advance(5100);
+    EXPECT_TRUE(findText("Ads available, loading..."));
+    advance(4000);
+    EXPECT_TRUE(findNode("rewardVideo"));
+}
+
+TEST_F(Rewards, TheStandInAdOffersItsClaimOnlyAfterFiveSecondsAndIgnoresTheBackKey) {
+    launch();
+    int claims = 0;
+    runtime().dispatch([&] { popups().showFakeAds(3, [&] { ++claims; }); });
+    stepFrames();
+    EXPECT_TRUE(findText("5"));
+    pressKey(Key::BACK);
+    advance(4000);
+    EXPECT_FALSE(findText("Claim"));
+    EXPECT_TRUE(popups().getPopup("adsHolder"));
+    advance(1100);
+    saveShot("fake_ads_claim");
+    tapText("Claim");
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(popups().hasPopups());
+}
+
+TEST_F(Rewards, ACodeIsReadFromWhatWasSentAndEveryReplyIsPaidOnce) {
+    struct Case {
+        const char* code;
+        const char* status;
+        double rubies;
+        double gold;
+    };
+    launch();
+    for (const Case& row : std::initializer_list<Case>{{"ABCDEFG", "Reward type not found", 0, 0},
+                                                       {"ABCDEFGr", "Success!", 0, 0},
+                                                       {"ABCDEFG12xyR", "Success!", 12, 0},
+                                                       {"ABCDEFGxy12R", "Success!", 0, 0},
+                                                       {"ABCDEFG5Q", "Reward type not found", 0, 0},
+                                                       {"ABCDEFG40g", "Success!", 0, 40}}) {
+        SCOPED_TRACE(row.code);
+        const double rubies = user().rubies;
+        const BigNumber gold = user().gold;
+        const std::size_t sent = http().requests.size();
+        runtime().dispatch([this] { popups().showRedeemScreen(); });
+        stepFrames();
+        tapNode("email");
+        typeText(row.code);
+        tapText("Redeem");
+        tapText("Redeem");  // a second tap while the first is out sends nothing
+        ASSERT_EQ(http().requests.size(), sent + 1);
+        EXPECT_EQ(http().requests.back().fields.at("r"), row.code);
+        typeText("changed");  // what the field holds later makes no difference
+        http().reply(sent, R"({"success":"success"})");
+        stepFrames(2);
+        EXPECT_TRUE(findText(row.status));
+        EXPECT_EQ(user().rubies, rubies + row.rubies);
+        EXPECT_EQ(user().gold.toString(), gold.add(row.gold).toString());
+        EXPECT_TRUE(user().ticketsUsed->ends_with(std::string(row.code) + ","));
+        runtime().dispatch([this] { popups().clear(); });
+    }
+}
+
+TEST_F(Rewards, AReplyThatComesAfterThePopupClosedIsStillPaidAndSaved) {
+    launch();
+    runtime().dispatch([this] { popups().showRedeemScreen(); });
+    stepFrames();
+    tapNode("email");
+    typeText("ABCDEFG" + std::string(400, '9') + "S");
+    tapText("Redeem");
+    tapNode("closeButton");
+    EXPECT_FALSE(popups().hasPopups());
+    http().reply(0, R"({"success":"success"})");
+    stepFrames(2);
+    EXPECT_TRUE(findText("You received 0 Tessarins!")) << "an amount too large to be a number counts as 0";
+    EXPECT_TRUE(user().heroSouls.eqN(0));
+    tapOkay();
+    quit();
+    restartRuntime();
+    launch();
+    EXPECT_TRUE(user().ticketsUsed->starts_with("ABCDEFG999")) << "the code was saved as used";
 }
 
 namespace {
