@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
+#include "services/games/GameServicesManager.h"
 #include "support/game/Play.h"
 #include "support/server/TestBackend.h"
 #include "ui/SkarvinUIManager.h"
@@ -439,6 +440,24 @@ TEST_F(Rewards, AReplyThatComesAfterThePopupClosedIsStillPaidAndSaved) {
     EXPECT_TRUE(user().ticketsUsed->starts_with("ABCDEFG999")) << "the code was saved as used";
 }
 
+TEST_F(Rewards, ANotificationSwitchedOffIsNotSent) {
+    LogCapture log;
+    launch();
+    runtime().dispatch([this] { popups().showNotificationTogglePopup(); });
+    stepFrames();
+    EXPECT_FALSE(findText("Boss Failure Notifications")) << "only for a player who has ascended twice";
+    tapText("Drell Notifications");
+    EXPECT_FALSE(user().persistentVars->goldNotificationsEnabled);
+    saveShot("notification_toggles");
+    tapText("OK");
+    EXPECT_FALSE(popups().hasPopups());
+
+    goToBackground();
+    jump(7'300'000);
+    comeBack();
+    EXPECT_FALSE(log.contains("Get Your Drell!"));
+}
+
 namespace {
 
 /// Every key, token and id of the outside services, each one that could not turn up by chance.
@@ -559,6 +578,12 @@ TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
         EXPECT_EQ(LocalPlayer::instance().valueOf(Steps, "ACH_CLICKS"), user().totalClicks >= 1000 ? 2 : 1);
         EXPECT_EQ(LocalPlayer::instance().valueOf(Steps, "ACH_ZONE"), 0);
         EXPECT_EQ(LocalPlayer::instance().valueOf(Scores, "BOARD_ZONE"), user().highestFinishedZonePersist);
+        runtime().dispatch([] { GameServicesManager::instance().displayAchievements(); });
+        stepFrames();
+        EXPECT_TRUE(findText("Ach clicks")) << "the achievement steps, as a plain list";
+        saveShot("achievement_steps");
+        pressKey(Key::BACK);
+        EXPECT_FALSE(findText("Ach clicks"));
     }
 
     const std::optional<Json> started = firstEntry("session", "start");
