@@ -458,6 +458,26 @@ TEST_F(Rewards, ANotificationSwitchedOffIsNotSent) {
     EXPECT_FALSE(log.contains("Get Your Drell!"));
 }
 
+TEST_F(Rewards, AQuestRewardThatCannotBeReadIsSkippedAndAnAmountBelowNothingPaysNothing) {
+    LogCapture log;
+    appSettings().gamesServices.quests = {{"a", "Broken", "Unreadable.", "no reward here", ""},
+                                          {"b", "Odd", "Odd amounts.", R"({"rubies":-5,"gold":"lots","keys":3})", ""}};
+    launch();
+    stepFrames(5);
+    EXPECT_TRUE(findText("Quest Broken completed!\n\nUnreadable."));
+    EXPECT_TRUE(log.contains("unreadable reward"));
+    tapOkay();
+    EXPECT_TRUE(findText("Quest Odd completed!\n\nOdd amounts."));
+    tapOkay();
+    EXPECT_TRUE(findText("You received 0 Voskites!"));
+    tapOkay();
+    EXPECT_TRUE(findText("You received 0 Gold!"));
+    tapOkay();
+    EXPECT_FALSE(popups().hasPopups()) << "a kind that is not known pays nothing";
+    EXPECT_EQ(user().rubies, 0);
+    EXPECT_EQ(LocalPlayer::instance().valueOf(LocalPlayer::Table::ClaimedMilestones, "a"), 1);
+}
+
 namespace {
 
 /// Every key, token and id of the outside services, each one that could not turn up by chance.
