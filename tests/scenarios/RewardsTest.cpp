@@ -2,6 +2,7 @@
 #include "core/config/Settings.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
+#include "gamelib/rewards/SkarvinRater.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/mercenaries/Mercenaries.h"
@@ -476,6 +477,36 @@ TEST_F(Rewards, AQuestRewardThatCannotBeReadIsSkippedAndAnAmountBelowNothingPays
     EXPECT_FALSE(popups().hasPopups()) << "a kind that is not known pays nothing";
     EXPECT_EQ(user().rubies, 0);
     EXPECT_EQ(LocalPlayer::instance().valueOf(LocalPlayer::Table::ClaimedMilestones, "a"), 1);
+}
+
+TEST_F(Rewards, TheRatePromptWaitsFiveDaysAfterNoAndThreeAfterLater) {
+    launch();
+    const auto ask = [this] {
+        runtime().dispatch([] { SkarvinRater::instance().triggerDelayedPromptEvent(1.5); });
+        advance(1400);
+        EXPECT_FALSE(findText("Are you enjoying Ostrevan?")) << "not before a second and a half";
+        advance(200);
+        return findText("Are you enjoying Ostrevan?") != nullptr;
+    };
+    ASSERT_TRUE(ask());
+    tapNode("closeButton");  // the same as No
+    EXPECT_TRUE(findText("We'll keep working to improve the game for your enjoyment. Thank you."));
+    tapOkay();
+    stayAway(5 * 1440 * MINUTE - MINUTE);
+    EXPECT_FALSE(ask());
+    stayAway(2 * MINUTE);
+    ASSERT_TRUE(ask());
+
+    tapText("Yes");
+    EXPECT_TRUE(findText("If you are enjoying the game, please take a moment to rate it. Thank you for your support!"));
+    saveShot("rating_dialog");
+    tapText("Remind me later");
+    stayAway(3 * 1440 * MINUTE + MINUTE);
+    ASSERT_TRUE(ask());
+    tapText("Yes");
+    tapText("Rate");
+    stayAway(100 * 1440 * MINUTE);
+    EXPECT_FALSE(ask()) << "never again";
 }
 
 namespace {
