@@ -5,6 +5,8 @@
 #include "gamelib/rewards/SkarvinRater.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
 #include "models/mercenaries/Mercenaries.h"
 #include "models/mercenaries/Mercenary.h"
 #include "models/zones/ZoneManager.h"
@@ -636,6 +638,26 @@ TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
         pressKey(Key::BACK);
         EXPECT_FALSE(findText("Ach clicks"));
     }
+
+    tapNode("tab0");
+    advance(500);  // the slide
+    tapText("HIRE");
+    const auto brannoc = std::dynamic_pointer_cast<Sprite>(findNode("hero1"));
+    ASSERT_TRUE(brannoc);
+    tap(brannoc->find<Node>("actionButton"));  // the second level, which the onboarding counts
+    stepFrames();
+    const std::optional<Json> hired = firstEntry("events", "hire_a_hero");
+    const std::optional<Json> levelled = firstEntry("events", "level_a_hero");
+    ASSERT_TRUE(hired && levelled);
+    EXPECT_EQ(hired->at("params").at("goldUsed"), levelled->at("params").at("goldUsed"));
+    EXPECT_EQ(levelled->at("params").at("currentLevel"), 1);
+    EXPECT_EQ(user().heroCollection->getHero(1).level, 2);
+    EXPECT_EQ(levelled->at("params").at("uid"), user().getUniqueId());
+    EXPECT_TRUE(firstEntry("events", "step_040_buy_brannoc"));
+    int attributions = 0;
+    for (const Json& entry : journal())
+        attributions += entry.at("service") == "attribution" ? 1 : 0;
+    EXPECT_EQ(attributions, 1) << "the first hero bought, under a digest of its token";
 
     const std::optional<Json> started = firstEntry("session", "start");
     EXPECT_TRUE(started);
