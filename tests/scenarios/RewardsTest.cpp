@@ -231,6 +231,12 @@ TEST_F(Rewards, TheGoldBonusPaysNoVoskitesAndOutlivesARestart) {
     restart();
     EXPECT_TRUE(user().isAdBonusActive());
     runtime().dispatch([this] { popups().clear(); });
+    stayAway(2 * 60 * MINUTE);
+    EXPECT_TRUE(user().isAdBonusActive());
+
+    // A second ad while the bonus runs starts its four hours again.
+    runtime().dispatch([this] { ads().promptGoldBonusAds(); });
+    watchVideo();
     stayAway(3 * 60 * MINUTE + 58 * MINUTE);
     EXPECT_TRUE(user().isAdBonusActive());
     stayAway(3 * MINUTE);
