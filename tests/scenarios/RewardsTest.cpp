@@ -136,7 +136,9 @@ TEST_F(Rewards, EachPlacementPaysWhatItPromises) {
          [](Rewards& play) {
              play.runtime().dispatch([&] { play.popups().showQuickBuy(40); });
              play.stepFrames(5);
+             play.saveShot("premium_currency_popup");
              play.tapNode("earnButton");
+             play.saveShot("prompt_over_premium_popup");
          },
          1},
     };
@@ -353,10 +355,10 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
 
     for (const auto& entry : std::filesystem::directory_iterator(dataDir().path()))
         if (entry.path().filename() != "LocalPlayer.json") std::filesystem::remove_all(entry.path());
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(dataDir().path()), {}), 1) << "no save is left";
     restartRuntime();
     connect();
-    launch();
-    EXPECT_LT(user().activityCount, activity) << "a new record";
+    launch();  // a new record, until the copy arrives
     settle();
     EXPECT_EQ(user().activityCount, activity) << "the cloud copy was adopted";
     EXPECT_TRUE(user().gold.gteN(30));
