@@ -345,6 +345,7 @@ TEST_F(OnlineRewards, ACodeIsRedeemedOnceAndAServerThatIsDownIsReported) {
 }
 
 TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
+    LogCapture log;
     launch();
     settle();  // signed in; there is no copy yet to compare with
     tapMonsterUntil([&] { return user().gold.gteN(30); });
@@ -364,6 +365,12 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
     EXPECT_TRUE(user().gold.gteN(30));
     EXPECT_TRUE(popups().getPopup("welcome"));
     saveShot("cloud_copy_back");
+
+    const std::string playerId = LocalPlayer::instance().identity().value_or(GamesPlayer{}).id;
+    ASSERT_FALSE(playerId.empty());
+    EXPECT_FALSE(log.contains(playerId)) << "the id is all it takes to fetch the copy";
+    ASSERT_FALSE(user().passwordHash.empty());
+    EXPECT_FALSE(log.contains(user().passwordHash));
 }
 
 TEST_F(Rewards, AVideoThatIsSlowToLoadIsWaitedForWithoutEnd) {
@@ -712,7 +719,8 @@ TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
     ASSERT_GE(playerId.size(), 32u);
     std::vector<std::string> secrets = SECRETS;
     secrets.push_back(playerId);
-    if (!user().passwordHash.empty()) secrets.push_back(user().passwordHash);
+    ASSERT_FALSE(user().passwordHash.empty());
+    secrets.push_back(user().passwordHash);
     for (const std::string& secret : secrets) {
         EXPECT_FALSE(log.contains(secret)) << secret << " is in the log";
         EXPECT_EQ(journalText.find(secret), std::string::npos) << secret << " is in the analytics file";

@@ -29,7 +29,7 @@ TEST_F(GamesServices, AndroidCallbacksRunOnceAndOnlyForTheLastCaller) {
     int first = 0;
     int second = 0;
     android().signIn([&] { ++first; });
-    android().signIn([&] { ++second; });  // before the first has been answered
+    android().signIn([&] { ++second; });      // before the first has been answered
     android().setAchievementSteps("ACH", 3);  // before the list has loaded: dropped
     stepFrames(3);
     EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
