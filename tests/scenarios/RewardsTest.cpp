@@ -373,6 +373,27 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
     EXPECT_FALSE(log.contains(user().passwordHash));
 }
 
+TEST_F(Rewards, AReplacedVideoThatBecomesReadyLaterStartsNothing) {
+    launchShopper();
+    videos().loadingMs = 3000;
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");
+    tapNode("closeButton");
+    advance(1000);
+    runtime().dispatch([this] { ads().promptPermaAds(); });
+    tapText("Yes");  // the first video is still loading, so a new one is asked for
+    advance(2100);
+    EXPECT_FALSE(game().isPaused()) << "the first video came, for a prompt that has gone";
+    EXPECT_TRUE(findText("Requesting Ad..."));
+    advance(1000);
+    EXPECT_TRUE(findNode("rewardVideo"));
+    waitFor([this] { return findNode("rewardVideo") == nullptr; }, 6000);
+    stepFrames(2);
+    EXPECT_TRUE(findText("You received 1 Voskites!")) << "once";
+    tapOkay();
+    EXPECT_FALSE(popups().hasPopups());
+}
+
 TEST_F(Rewards, AVideoThatIsSlowToLoadIsWaitedForWithoutEnd) {
     launchShopper();
     videos().loadingMs = 9000;
