@@ -363,6 +363,7 @@ TEST_F(OnlineRewards, WithTheLocalSaveDeletedTheCloudCopyComesBack) {
     settle();
     EXPECT_EQ(user().activityCount, activity) << "the cloud copy was adopted";
     EXPECT_TRUE(user().gold.gteN(30));
+    advance(1000);
     saveShot("cloud_copy_back");
 
     const std::string playerId = LocalPlayer::instance().identity().value_or(GamesPlayer{}).id;
