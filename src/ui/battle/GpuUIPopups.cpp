@@ -4,6 +4,10 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/AchievementScreen.h"
+#include "ui/screens/PatchNotes.h"
+#include "ui/screens/SymbolHelpScreen.h"
 
 #include <algorithm>
 
@@ -17,9 +21,17 @@ void GpuUI::bindButtons() {
         _adsButton, [&battle] { battle.adsManager().promptEventAds(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
         _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
-    // The options menu, the achievements, the equipment and the clan have no screens in this build. Their buttons
-    // and badges stay hidden rather than sit there doing nothing.
-    for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton, _clanButton})
+    provideBasicButton(
+        _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    provideBasicButton(
+        _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
+        WITH_PRESS_EFFECT);
+    // The equipment and the clan have no screens in this build. Their buttons and badges stay hidden rather than
+    // sit there doing nothing.
+    for (const ImagePtr& button : {_itemButton, _clanButton})
         button->setVisible(false);
 }
 
@@ -31,6 +43,14 @@ bool GpuUI::hasButtonAt(Point position) const {
                                [position](const ImagePtr* button) {
                                    return (*button)->visible() && (*button)->globalBounds().contains(position);
                                });
+}
+
+void GpuUI::showAchievements() {
+    open("achievements", std::make_shared<AchievementScreen>(_uiManager.userData(), _uiManager));
+}
+
+void GpuUI::showSymbolHelp(bool reopenOptions) {
+    open("symbols", std::make_shared<SymbolHelpScreen>(_uiManager.userData(), _uiManager, reopenOptions), Hud::Kept);
 }
 
 void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {
