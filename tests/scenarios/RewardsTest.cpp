@@ -130,8 +130,20 @@ TEST_F(Rewards, EachPlacementPaysWhatItPromises) {
     };
     const std::vector<Case> cases{
         {"main screen", [](Rewards& play) { play.tapNode("mainScreenAdButton"); }, 1},
-        {"options", [](Rewards& play) { play.runtime().dispatch([&] { play.ads().promptPermaAds(); }); }, 1},
-        {"shop panel", [](Rewards& play) { play.runtime().dispatch([&] { play.ads().promptShopPanelAds(); }); }, 1},
+        {"options",
+         [](Rewards& play) {
+             play.tapNode("optionsButton");
+             play.advance(500);
+             play.tapNode("earn");
+         },
+         1},
+        {"shop panel",
+         [](Rewards& play) {
+             play.tapNode("tab2");
+             play.advance(500);  // the slide
+             play.tapNode("earnButton");
+         },
+         1},
         {"premium screen",
          [](Rewards& play) {
              play.runtime().dispatch([&] { play.popups().showQuickBuy(40); });
@@ -221,7 +233,9 @@ TEST_F(Rewards, ANewcomerIsOfferedOnlyTheAdsThatDoNotNeedTheShop) {
 TEST_F(Rewards, TheGoldBonusPaysNoVoskitesAndOutlivesARestart) {
     launchShopper();
     const double before = user().rubies;
-    runtime().dispatch([this] { ads().promptGoldBonusAds(); });
+    tapNode("tab1");
+    advance(500);  // the slide
+    tapText("Bonus Drell!");
     ASSERT_TRUE(findText("Would you like to watch an ad to gain +100% drell bonus for the next 4 hours?"));
     EXPECT_FALSE(findNode("rewardAmount")) << "the question stands alone";
     saveShot("gold_bonus_prompt");
