@@ -17,6 +17,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
+#include "services/games/GameCenterManager.h"
 #include "services/games/GameServicesManager.h"
 #include "support/game/Play.h"
 #include "support/server/TestBackend.h"
@@ -764,5 +765,24 @@ TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
 
 INSTANTIATE_TEST_SUITE_P(, OnPhones, testing::Values(Device::Android, Device::IOS),
                          [](const auto& device) { return device.param == Device::IOS ? "iOS" : "Android"; });
+
+TEST_F(Rewards, OnAnIPhoneTheOptionsInviteFriendsAndConnectGameCenter) {
+    setDevice(Device::IOS);
+    restartRuntime();
+    appSettings().social.inviteLink = "https://invite.example/ostrevan";
+    launch();
+    tapNode("optionsButton");
+    advance(500);
+    tapNode("facebookButton");
+    EXPECT_TRUE(findText("https://invite.example/ostrevan")) << "the invitation arrived";
+    saveShot("invite_friends");
+    pressKey(Key::BACK);
+
+    EXPECT_FALSE(user().syncedGameServices);
+    tapNode("gameServicesButton");
+    stepFrames(3);
+    EXPECT_TRUE(user().syncedGameServices) << "so that later launches sign in at start";
+    EXPECT_TRUE(GameCenterManager::instance().isSignedIn());
+}
 
 }  // namespace ostrevan
