@@ -71,6 +71,8 @@ public:
             const std::string name = prefix + std::string(key.str());
             if (prefix == "games_services.achievements.")
                 _settings.gamesServices.achievements[std::string(key.str())] = textOf(node, name);
+            else if (name == "games_services.quests")
+                _settings.gamesServices.quests = questsOf(node, name);
             else if (name == "portal.library_hosts")
                 _settings.portal.libraryHosts = textsOf(node, name);
             else if (const auto field = _fields.find(name); field != _fields.end())
@@ -94,6 +96,26 @@ private:
         for (const toml::node& item : *node.as_array())
             texts.push_back(textOf(item, name));
         return texts;
+    }
+
+    static std::vector<Settings::GamesServices::Quest> questsOf(const toml::node& node, const std::string& name) {
+        if (!node.is_array_of_tables()) throw std::invalid_argument(fmt::format("'{}' takes a list of tables", name));
+        std::vector<Settings::GamesServices::Quest> quests;
+        for (const toml::node& item : *node.as_array()) {
+            Settings::GamesServices::Quest& quest = quests.emplace_back();
+            const TextFields parts{{"id", &quest.id},
+                                   {"name", &quest.name},
+                                   {"description", &quest.description},
+                                   {"reward", &quest.reward},
+                                   {"event", &quest.event}};
+            for (const auto& [key, value] : *item.as_table()) {
+                const auto part = parts.find(key.str());
+                if (part == parts.end())
+                    throw std::invalid_argument(fmt::format("a quest has no setting '{}'", key.str()));
+                *part->second = textOf(value, name + "." + std::string(key.str()));
+            }
+        }
+        return quests;
     }
 
     Settings& _settings;

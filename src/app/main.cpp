@@ -3,6 +3,7 @@
 #include "core/config/Settings.h"
 #include "platform/audio/Audio.h"
 #include "platform/io/LocalStore.h"
+#include "platform/native/local/LocalNotifications.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdl/MainLoop.h"
@@ -22,6 +23,7 @@ void play(const LaunchOptions& options) {
     world.dataDir = options.dataDir;
     Runtime runtime(std::move(world));
     Window window(Stage::instance(), "Ostrevan", assetPath("images/icon.png"));
+    singleton<LocalNotifications>().usesDesktop = true;  // with a window there is a desktop to show them on
     Audio::instance().setOutput(AudioOutput::openDevice());
     appSettings() = options.settings;
 

@@ -21,7 +21,11 @@ TEST(CommandLine, ReadsTheSettingsFileAndLetsFlagsHoldOverIt) {
         backend.url = "https://file.example"
         ads.event_zone = { android = "a1", ios = "i1" }
         games_services.achievements.totalGold = "g"
-        portal.library_hosts = ["one.example", "two.example"])");
+        portal.library_hosts = ["one.example", "two.example"]
+        [[games_services.quests]]
+        id = "q1"
+        reward = '{"rubies":5}'
+        )");
 
     const LaunchOptions options = read({"--device", "ios", "--settings", file, "--backend", "https://flag.example/"});
 
@@ -29,6 +33,8 @@ TEST(CommandLine, ReadsTheSettingsFileAndLetsFlagsHoldOverIt) {
     EXPECT_EQ(options.settings.ads.eventZone.on(options.device), "i1");
     EXPECT_EQ(options.settings.gamesServices.achievements.at("totalGold"), "g");
     EXPECT_THAT(options.settings.portal.libraryHosts, ElementsAre("one.example", "two.example"));
+    ASSERT_EQ(options.settings.gamesServices.quests.size(), 1u);
+    EXPECT_EQ(options.settings.gamesServices.quests[0].reward, R"({"rubies":5})");
     EXPECT_THAT(read({"--help"}).answer, HasSubstr("--data-dir"));
 }
 
@@ -41,7 +47,8 @@ TEST(CommandLine, RefusesMistakesInOneLineThatQuotesNoSecret) {
         {{"--settings", dir / "none.toml"}, "Cannot read"},
         {{"--settings", dir.write("a.toml", "\nbackend.reply_salt = hush")}, "line 2"},
         {{"--settings", dir.write("b.toml", "backend.salt = 'hush'")}, "backend.salt"},
-        {{"--settings", dir.write("c.toml", "store.ios_app_id = 12")}, "in quotes"}};
+        {{"--settings", dir.write("c.toml", "store.ios_app_id = 12")}, "in quotes"},
+        {{"--settings", dir.write("d.toml", "[[games_services.quests]]\nsecret = 'hush'")}, "secret"}};
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { read(mistake.first); },
                     ThrowsMessage<std::runtime_error>(

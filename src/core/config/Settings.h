@@ -65,10 +65,20 @@ struct Settings {
     } analytics;
 
     struct GamesServices {
+        /// What the local games service offers in place of the quests that a phone's service defines.
+        struct Quest {
+            std::string id;
+            std::string name;
+            std::string description;
+            std::string reward;  ///< as the service hands it over, such as `{"rubies":5}`
+            std::string event;   ///< completes the quest; without one it is complete from the start
+        };
+
         std::string clientId;
         std::string highestZoneLeaderboard;
         std::string testEvent;
         std::map<std::string, std::string> achievements;  ///< by family, such as "totalClicks"
+        std::vector<Quest> quests;
     } gamesServices;
 
     struct Social {

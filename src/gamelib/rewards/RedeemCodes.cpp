@@ -115,8 +115,9 @@ void RedeemCodes::onTicketLoaded(Game& game, const std::string& code) const {
 
 void RedeemCodes::onTicketError(Game& game) const {
     logDebug("RedeemCodes: ERROR WITH SERVER RESPONSE - {}", _loader.data());
-    if (DataLoader::state() == DataLoader::STATE_TIMED_OUT)
-        game.dialogs().showMessage(_("Server timed out, try again later"));
+    // Said for every failure, not only once the shared connection state has been started: a player who is told
+    // nothing would take the code for spent.
+    game.dialogs().showMessage(_("Server timed out, try again later"));
 }
 
 }  // namespace ostrevan

@@ -1,6 +1,7 @@
 #include "services/games/GameServicesManager.h"
 
 #include "core/config/Settings.h"
+#include "platform/native/local/LocalGamesService.h"
 #include "platform/runtime/Log.h"
 
 namespace ostrevan {
@@ -14,6 +15,15 @@ constexpr std::pair<Feature, const char*> FEATURE_NAMES[] = {{Feature::Leaderboa
                                                              {Feature::SavedGames, "Saved games"},
                                                              {Feature::TurnBasedMultiplayer, "Turn-based multiplayer"},
                                                              {Feature::Quests, "Quests"}};
+
+/// The local service has no quests of its own: it offers those of the settings file.
+void offerQuestsOfSettings(GamesService& service) {
+    auto* const local = dynamic_cast<LocalGamesService*>(&service);
+    if (!local) return;
+    local->quests.clear();
+    for (const Settings::GamesServices::Quest& quest : appSettings().gamesServices.quests)
+        local->quests.push_back({quest.id, quest.name, quest.description, quest.reward, quest.event});
+}
 
 void await(OneShot& slot, const char* outcome, GameServicesManager::Callback callback) {
     logDebug("GameServicesManager: registerCallBack {}", outcome);
@@ -34,6 +44,7 @@ void GameServicesManager::init(const std::string& googleServiceKey, Callback onS
         if (!service.isSupported()) return logDebug("GameServicesManager: Game Services are not supported");
 
         _service = &service;
+        offerQuestsOfSettings(service);
         _connections.clear();
         listenToAccount();
         listenToBoards();

@@ -18,12 +18,16 @@ namespace {
 constexpr const char* SLOT_NAME = "LocalPlayer";
 constexpr std::size_t ID_BYTES = 24;
 
-/// "monster_kills" and "totalKills" as "Monster kills" and "Total kills".
+/// "monster_kills", "totalKills" and "ACH_KILLS" as "Monster kills", "Total kills" and "Ach kills".
 std::string inWords(std::string_view key) {
+    const auto isLower = [](char letter) { return letter >= 'a' && letter <= 'z'; };
+    const auto isUpper = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
     std::string words;
+    char previous = 0;
     for (const char letter : key) {
-        if (letter == '_' || (letter >= 'A' && letter <= 'Z' && !words.empty())) words += ' ';
+        if (letter == '_' || (isUpper(letter) && isLower(previous))) words += ' ';
         if (letter != '_') words += letter;
+        previous = letter;
     }
     return toUpper(words.substr(0, 1)) + toLower(words.substr(std::min<std::size_t>(1, words.size())));
 }
