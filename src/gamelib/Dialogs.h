@@ -41,7 +41,8 @@ public:
     // The chests that reveal what was bought: gilded heroes, and pieces of equipment. What they show is already the
     // player's.
     virtual void showUnpackExalted(const std::vector<int>& heroIds) = 0;
-    virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) = 0;
+    /// Without a message the popup says how many items came.
+    virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items, const std::string& message = {}) = 0;
 
     // Hints, each until the player switches it off. The first two come at most every two minutes, and never over
     // another popup.

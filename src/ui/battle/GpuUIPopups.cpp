@@ -4,6 +4,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/equipment/ItemsScreen.h"
 
 #include <algorithm>
 
@@ -17,10 +18,16 @@ void GpuUI::bindButtons() {
         _adsButton, [&battle] { battle.adsManager().promptEventAds(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
         _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
-    // The options menu, the achievements, the equipment and the clan have no screens in this build. Their buttons
-    // and badges stay hidden rather than sit there doing nothing.
+    provideBasicButton(
+        _itemButton, [this] { showItems(); }, WITH_PRESS_EFFECT);
+    // The options menu, the achievements and the clan have no screens in this build. Their buttons and badges stay
+    // hidden rather than sit there doing nothing; the equipment button shows once there is equipment to speak of.
     for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton, _clanButton})
         button->setVisible(false);
+}
+
+void GpuUI::showItems() {
+    open("items", std::make_shared<ItemsScreen>(_uiManager.userData(), _uiManager), Hud::Kept);
 }
 
 bool GpuUI::hasButtonAt(Point position) const {

@@ -9,6 +9,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/mercenaries/MercenaryPanel.h"
 #include "ui/panels/heroes/HeroPanel.h"
 
 namespace ostrevan {
@@ -32,6 +33,7 @@ Panel* MainPanel::addPanel(Tab tab) {
 
 void MainPanel::setup() {
     _heroPanel = addPanel<HeroPanel>(Tab::Heroes);
+    addPanel<MercenaryPanel>(Tab::Mercenaries);
 
     _battlePanel.setDisplay(_battleUI.display()->child<Clip>("battlePanel"));
     for (std::size_t index = 0; index < _slots.size(); ++index)

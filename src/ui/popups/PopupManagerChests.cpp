@@ -1,5 +1,5 @@
-// The chests that reveal what a purchase brought. Their popups come with the gild and equipment screens; until then
-// the heroes and items are the player's without a reveal.
+// The chests that reveal gilded heroes. Their popup comes with the gild screen; until then the heroes are the player's
+// without a reveal. The equipment's chests are in PopupManagerEquipment.cpp.
 
 #include "platform/runtime/Log.h"
 #include "ui/popups/PopupManager.h"
@@ -8,10 +8,6 @@ namespace ostrevan {
 
 void PopupManager::showUnpackExalted(const std::vector<int>& heroIds) {
     logDebug("PopupManager: {} gilded heroes, with no chest to reveal them", heroIds.size());
-}
-
-void PopupManager::showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) {
-    logDebug("PopupManager: {} items, with no chest to reveal them", items.size());
 }
 
 }  // namespace ostrevan

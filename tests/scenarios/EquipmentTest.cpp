@@ -1,0 +1,180 @@
+#include "app/SkarvinMain.h"
+#include "framework/console/Console.h"
+#include "gamelib/battle/BattleManager.h"
+#include "models/UserData.h"
+#include "models/ancients/Ancient.h"
+#include "models/ancients/Ancients.h"
+#include "models/items/Items.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+
+#include <string>
+
+namespace ostrevan {
+
+namespace {
+
+std::string nameOf(Device device) {
+    return device == Device::Android ? "tall" : "short";
+}
+
+/// The ancient that the bonus type's levels go to.
+int ancientOf(int bonusType) {
+    for (int id = 1; id <= 40; ++id)
+        if (Ancient::bonusTypeOf(id) == bonusType) return id;
+    return 0;
+}
+
+}  // namespace
+
+/// Plays on both screen heights, for the layouts must fit each.
+class EquipmentPlay : public testing::TestWithParam<Device>, public PlayedGame {
+public:
+    EquipmentPlay() : PlayedGame(GetParam()) {}
+
+    void shot(const std::string& name) { saveShot("equipment_" + name + "_" + nameOf(GetParam())); }
+    void run(const std::string& line) { game().console().processInput(line); }
+    Items& items() { return *user().items; }
+    bool isOpen(std::string_view uid) { return ui().popupManager().getPopup(uid) != nullptr; }
+
+    /// A player who has ascended once, with a bonus item waiting ahead.
+    void launchAscended() {
+        launch();
+        user().numWorldResets = 1;
+        user().highestFinishedZonePersist = 150;
+    }
+
+    void openItems() {
+        advance(300);  // the HUD offers its buttons every tenth frame
+        tapNode("itemsButton");
+        advance(100);
+        ASSERT_TRUE(findNode("itemsScreen"));
+    }
+
+    Point slotCentre(int slotId) {
+        const NodePtr slot = findNode("slot" + std::to_string(slotId));
+        EXPECT_TRUE(slot) << "slot " << slotId << " is not on screen";
+        return slot ? centerOf(slot) : Point{};
+    }
+
+    /// Holds the item until it is picked up, carries it in steps and lets go.
+    void carry(Point from, Point to) {
+        press(from);
+        advance(300);
+        for (int step = 1; step <= 10; ++step) {
+            moveTo(from + (to - from) * (step / 10.0));
+            stepFrames();
+        }
+        release();
+        stepFrames();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, EquipmentPlay, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(EquipmentPlay, TheBonusMonsterLeavesAChestWhoseItemRaisesAnAncientOnceWorn) {
+    launchAscended();
+    run("additem 4");  // the worn row is full, so what comes next goes to the pile
+    const int zone = items().getBonusItemZone();
+    ASSERT_TRUE(zone == 99 || zone == 101) << zone;
+    run("goto " + std::to_string(zone));
+    user().instaClickKill = true;
+
+    tapMonsterUntil([&] { return isOpen("unpackItems"); }, 200);
+    ASSERT_EQ(items().length(), 5);
+    const std::shared_ptr<Item> found = items().getItemInSlot(5);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(findText("You've defeated a King Quibbet, and found a new Equipment! King Quibbets only spawn once "
+                         "per Transcend."));
+    EXPECT_FALSE(findNode("chest1")) << "one item, one chest";
+    EXPECT_FALSE(findText("OKAY")) << "the popup closes only once the chest is open";
+    shot("chest_shut");
+
+    tapNode("chest0");
+    EXPECT_FALSE(findNode("itemIcon0")) << "the chest opens before the item shows";
+    advance(600);
+    ASSERT_TRUE(findNode("itemIcon0"));
+    tapNode("itemIcon0");
+    EXPECT_TRUE(TooltipManager::instance().visible());
+    shot("chest_open");
+    tapText("OKAY");
+    EXPECT_FALSE(isOpen("unpackItems"));
+    EXPECT_TRUE(found->isNew) << "looking at a chest's item is not looking at it on the equipment screen";
+
+    // The found item goes on in place of the worn one that gives its ancient least.
+    const int bonusType = found->bonuses[0].type;
+    const int ancientId = ancientOf(bonusType);
+    ASSERT_NE(ancientId, 0);
+    run("purchaseAncient " + std::to_string(ancientId));
+    const Ancient& ancient = user().ancients->getAncient(ancientId);
+    int target = 1;
+    for (int slot = 2; slot <= 4; ++slot)
+        if (items().getItemInSlot(slot)->getAncientLevelsForBonusType(bonusType).lt(
+                items().getItemInSlot(target)->getAncientLevelsForBonusType(bonusType)))
+            target = slot;
+    const std::shared_ptr<Item> replaced = items().getItemInSlot(target);
+    const BigNumber levelsBefore = ancient.levelsFromItems();
+
+    openItems();
+    EXPECT_TRUE(findNode("newMark"));
+    shot("screen");
+    carry(slotCentre(5), slotCentre(target));
+    EXPECT_EQ(items().getItemInSlot(target), found);
+    EXPECT_EQ(items().getItemInSlot(5), replaced) << "the two swap";
+    EXPECT_TRUE(ancient.levelsFromItems().gt(levelsBefore));
+    EXPECT_FALSE(findNode("carriedItem"));
+
+    // An upgrade is offered by letting go where there is no other slot; without Kessarites it is refused.
+    const Point worn = slotCentre(target);
+    carry(worn, worn);
+    ASSERT_TRUE(isOpen("relicUpgrade"));
+    shot("upgrade_offer");
+    const double levelBefore = found->level;
+    tapText("Yes");
+    EXPECT_TRUE(isOpen("message")) << "not enough kessarites";
+    EXPECT_EQ(found->level, levelBefore);
+    tapText("Okay");
+    EXPECT_TRUE(findNode("itemsScreen")->visible());
+    EXPECT_FALSE(findNode("panelHolder")) << "the tab panel stays hidden under the screen";
+
+    // Salvaging the pile pays for the upgrade.
+    const double pileValue = items().getJunkPileSalvagePoints();
+    tapNode("salvageButton");
+    ASSERT_TRUE(isOpen("confirm"));
+    tapText("Yes");
+    EXPECT_EQ(items().salvageLength(), 0);
+    EXPECT_EQ(items().salvagePoints, pileValue);
+    EXPECT_FALSE(findNode("salvageButton")) << "nothing is left to salvage";
+    const auto shownPoints = std::dynamic_pointer_cast<TextField>(findNode("salvageCount"));
+    ASSERT_TRUE(shownPoints);
+    EXPECT_EQ(shownPoints->text(), numberToText(pileValue));
+
+    const BigNumber levelsWorn = ancient.levelsFromItems();
+    const double cost = found->getUpgradeData().upgradeCost;
+    carry(slotCentre(target), slotCentre(target));
+    tapText("Yes");
+    EXPECT_EQ(found->level, levelBefore + found->getUpgradeData().levelsRaised);
+    EXPECT_EQ(items().salvagePoints, pileValue - cost);
+    EXPECT_TRUE(ancient.levelsFromItems().gt(levelsWorn));
+
+    tapNode("closeButton");
+    EXPECT_FALSE(findNode("itemsScreen"));
+    const double upgradedLevel = found->level;
+    const int foundUid = found->uid;
+    restart();
+    ASSERT_TRUE(items().getItemInSlot(target));
+    EXPECT_EQ(items().getItemInSlot(target)->uid, foundUid);
+    EXPECT_EQ(items().getItemInSlot(target)->level, upgradedLevel);
+    EXPECT_EQ(items().salvagePoints, pileValue - cost);
+    EXPECT_EQ(items().length(), 4);
+    EXPECT_EQ(items().getBonusItemZone(), Items::NO_ZONE) << "one bonus item per ascension";
+}
+
+}  // namespace ostrevan
