@@ -1,0 +1,191 @@
+#include "models/mercenaries/Mercenaries.h"
+#include "core/time/ServerTimeKeeper.h"
+#include "gamelib/battle/BattleManager.h"
+#include "models/UserData.h"
+#include "models/mercenaries/Mercenary.h"
+#include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
+#include "ui/battle/BattleUI.h"
+#include "ui/battle/MainPanel.h"
+#include "ui/popups/PopupManager.h"
+
+#include <string>
+
+namespace ostrevan {
+
+namespace {
+
+std::string nameOf(Device device) {
+    return device == Device::Android ? "tall" : "short";
+}
+
+constexpr double HOUR_MS = 3'600'000;
+
+}  // namespace
+
+/// Plays on both screen heights, for the layouts must fit each.
+class MercenariesPlay : public testing::TestWithParam<Device>, public PlayedGame {
+public:
+    MercenariesPlay() : PlayedGame(GetParam()) {}
+
+    void shot(const std::string& name) { saveShot("mercenaries_" + name + "_" + nameOf(GetParam())); }
+    Mercenaries& roster() { return *user().mercenaries; }
+    bool isOpen(std::string_view uid) { return ui().popupManager().getPopup(uid) != nullptr; }
+    double now() { return ServerTimeKeeper::instance().timestamp(); }
+
+    void launchAscended(double rubies = 0) {
+        launch();
+        user().numWorldResets = 1;
+        user().rubies = rubies;
+    }
+
+    void openTab() {
+        advance(300);  // the tab bar offers its tabs as it refreshes
+        tapNode("tab4");
+        advance(500);  // the slide, and the first refresh
+        ASSERT_TRUE(findNode("mercenaryPanel"));
+    }
+
+    /// Closes the game, lets the time pass, and opens it again, past the welcome.
+    void comeBackAfter(double ms) {
+        goToBackground();
+        quit();
+        clock().advance(ms);
+        restartRuntime();
+        launch();
+        if (ui().popupManager().hasPopups()) pressKey(Key::BACK);
+        stepFrames();
+    }
+
+    /// The row of the mercenary in that slot, while the tab shows it.
+    NodePtr rowPart(int slot, std::string_view part) {
+        const auto row = std::dynamic_pointer_cast<Sprite>(findNode("mercenary" + std::to_string(slot)));
+        if (!row) return nullptr;
+        const NodePtr found = row->find<Node>(part);
+        return found && found->visible() ? found : nullptr;
+    }
+    std::string rowText(int slot, std::string_view part) {
+        const auto field = std::dynamic_pointer_cast<TextField>(rowPart(slot, part));
+        return field ? field->text() : "(none)";
+    }
+    void tapRow(int slot, std::string_view part) {
+        const NodePtr node = rowPart(slot, part);
+        ASSERT_TRUE(node) << "mercenary " << slot << " shows no " << part;
+        tap(node);
+        stepFrames();
+    }
+
+    /// Picks the quest at that place on the board for the mercenary, and accepts it.
+    void sendOnQuest(int slot, int offer) {
+        tapRow(slot, "questButton");
+        ASSERT_TRUE(isOpen("questChoice"));
+        EXPECT_FALSE(findText("Accept")) << "nothing is picked yet";
+        tapNode("quest" + std::to_string(offer));
+        tapText("Accept");
+        EXPECT_FALSE(isOpen("questChoice"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, MercenariesPlay, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(MercenariesPlay, ARecruitQuestsWhileTheGameIsClosedAndBringsBackItsReward) {
+    launchAscended(40);
+    openTab();
+    ASSERT_EQ(roster().getMercenaryCount(), 1) << "the first visit after an ascension gives one for free";
+    EXPECT_EQ(rowText(0, "title"), "Noob");
+    EXPECT_TRUE(rowPart(0, "questButton"));
+
+    tapNode("hireButton");
+    ASSERT_TRUE(isOpen("confirm"));
+    tapText("Yes");
+    EXPECT_EQ(roster().getMercenaryCount(), 2);
+    EXPECT_EQ(user().rubies, 0);
+    ASSERT_TRUE(findNode("mercenary1")) << "the hired one has a row of its own";
+    EXPECT_GT(findNode("mercenary1")->y(), findNode("mercenary0")->y()) << "newest last";
+
+    // The first offer on a board with room is always a recruit.
+    tapRow(0, "questButton");
+    const auto first = std::dynamic_pointer_cast<Sprite>(findNode("quest0"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->child<TextField>("message")->text(), "Reward: +1 New Mercenary\nTime: 8 hours\n");
+    shot("quest_choice");
+    pressKey(Key::BACK);
+    const auto offers = roster().getNewQuests();
+    EXPECT_EQ(offers.size(), 4u) << "closing keeps the board";
+
+    roster().mercenaries.at(1)->timeToDie = 10 * 24 * HOUR_MS / 1000;  // this one lives to tell
+    sendOnQuest(1, 1);
+    Mercenary& sent = *roster().mercenaries.at(1);
+    EXPECT_FALSE(sent.canStartQuest());
+    EXPECT_TRUE(roster().questOptions.empty()) << "a new board for the next quest";
+    EXPECT_FALSE(rowPart(1, "questButton"));
+    EXPECT_TRUE(rowPart(1, "progressBar"));
+    const double duration = sent.lastQuestDuration;
+    const double timeToDie = sent.timeToDie;
+    shot("on_quest");
+
+    comeBackAfter(duration * 1000 + HOUR_MS);
+    Mercenary& back = *roster().mercenaries.at(1);
+    ASSERT_EQ(back.timeToDie, timeToDie) << "the quest is kept, and its fate with it";
+    ASSERT_TRUE(back.hasFinishedQuest());
+    openTab();
+    ASSERT_TRUE(rowPart(1, "questButton"));
+    EXPECT_TRUE(findText("Collect"));
+    shot("done");
+    tapRow(1, "questButton");
+    EXPECT_TRUE(back.canStartQuest());
+    EXPECT_TRUE(TooltipManager::instance().visible()) << "the mercenary tells how far it is to the next level";
+    EXPECT_FALSE(findText("Collect"));
+    EXPECT_GT(back.experience + back.level, 1);
+}
+
+TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
+    launchAscended(100);
+    openTab();
+    tapNode("hireButton");
+    tapText("Yes");
+    ASSERT_EQ(roster().getMercenaryCount(), 2);
+
+    // Both will fall a minute into a quest of at least five minutes.
+    for (const auto& [slot, mercenary] : roster().mercenaries) {
+        mercenary->timeToDie = 60;
+        mercenary->bonusLives = 0;
+    }
+    sendOnQuest(0, 1);
+    sendOnQuest(1, 1);
+    advance(61'000);
+    ASSERT_TRUE(roster().mercenaries.at(0)->isDead());
+    ASSERT_TRUE(rowPart(0, "tombstone"));
+    EXPECT_EQ(rowText(0, "failure").rfind("Failed. ", 0), 0u) << rowText(0, "failure");
+    EXPECT_FALSE(rowPart(0, "questButton")) << "the dead collect nothing";
+    shot("dead");
+
+    const double rubies = user().rubies;
+    const double cost = roster().mercenaries.at(0)->getReviveCost();
+    tapRow(0, "reviveButton");
+    ASSERT_TRUE(isOpen("confirm"));
+    tapText("Yes");
+    EXPECT_FALSE(roster().mercenaries.at(0)->isDead());
+    EXPECT_EQ(user().rubies, rubies - cost);
+    EXPECT_FALSE(rowPart(0, "tombstone"));
+    EXPECT_TRUE(rowPart(0, "progressBar"));
+
+    const double goldBefore = user().gold.numberValue();
+    tapRow(1, "buryButton");
+    tapText("Yes");
+    EXPECT_EQ(roster().getMercenaryCount(), 1);
+    EXPECT_FALSE(findNode("mercenary1"));
+    EXPECT_EQ(user().totalMercenariesBuried, 1);
+    waitUntil([&] { return user().gold.numberValue() > goldBefore; }, 20);
+
+    restart();
+    ASSERT_EQ(roster().getMercenaryCount(), 1);
+    EXPECT_FALSE(roster().mercenaries.at(0)->isDead()) << "the revived one can not fall on this quest again";
+    EXPECT_EQ(user().totalMercenariesRevived, 1);
+}
+
+}  // namespace ostrevan
