@@ -1,9 +1,12 @@
 #include "app/SkarvinMain.h"
 #include "framework/console/Console.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancient.h"
 #include "models/ancients/Ancients.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
 #include "models/items/Items.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/scene/input/Events.h"
@@ -175,6 +178,118 @@ TEST_P(EquipmentPlay, TheBonusMonsterLeavesAChestWhoseItemRaisesAnAncientOnceWor
     EXPECT_EQ(items().salvagePoints, pileValue - cost);
     EXPECT_EQ(items().length(), 4);
     EXPECT_EQ(items().getBonusItemZone(), Items::NO_ZONE) << "one bonus item per ascension";
+}
+
+TEST_P(EquipmentPlay, TimeAwayBringsTheBonusItemWithoutAChest) {
+    launchAscended();
+    Hero& strongest = user().heroCollection->getById(30);
+    strongest.level = 1000;
+    strongest.damageMultiplier = 1e12;
+    user().attributes().recalculate();
+    goToBackground();
+    quit();
+    clock().advance(3'600'000);
+    restartRuntime();
+    launch();
+    ASSERT_GT(user().highestFinishedZone, 101);
+    EXPECT_EQ(items().length(), 1) << "the bonus zone was passed while away";
+    EXPECT_FALSE(isOpen("unpackItems")) << "what time away brings needs no chest";
+    EXPECT_TRUE(items().getItemInSlot(1)->isNew);
+}
+
+TEST_P(EquipmentPlay, TheShopBringsThreeItemsInChestsWhileTheScreenFollows) {
+    launchAscended();
+    run("additem 1");
+    user().rubies = 100;
+    openItems();
+    EXPECT_TRUE(findText("35")) << "the price shows beside the button";
+    tapNode("getMoreButton");
+    ASSERT_TRUE(findText("Spend 35 Voskites on Lost Property?"));
+    tapText("Yes");
+    ASSERT_TRUE(isOpen("unpackItems"));
+    EXPECT_EQ(items().length(), 4);
+    EXPECT_EQ(user().rubies, 65);
+    EXPECT_TRUE(findNode("slot4")) << "the screen behind shows the new items";
+    EXPECT_TRUE(findNode("chest2"));
+    shot("three_chests");
+
+    // The chests open in any order; the buttons come with the last.
+    tapNode("chest2");
+    tapNode("chest0");
+    advance(600);
+    EXPECT_FALSE(findText("OKAY"));
+    tapNode("chest0");  // an opened chest takes no more taps
+    tapNode("chest1");
+    advance(600);
+    EXPECT_TRUE(findText("OKAY"));
+
+    // From the chests, three more, with the screen behind following.
+    tapText("Get More");
+    tapText("Yes");
+    ASSERT_TRUE(isOpen("unpackItems"));
+    EXPECT_EQ(items().length(), 7);
+    EXPECT_EQ(user().rubies, 30);
+    EXPECT_TRUE(findNode("slot7")) << "the equipment screen shows what was bought";
+
+    // The back key may close the chests while one is still opening.
+    tapNode("chest1");
+    pressKey(Key::BACK);
+    advance(1000);
+    EXPECT_FALSE(isOpen("unpackItems"));
+    EXPECT_EQ(items().length(), 7) << "closing early loses nothing";
+    EXPECT_TRUE(items().getItemInSlot(7)->isNew);
+    EXPECT_FALSE(findNode("itemsScreen")) << "the key reaches the screen as well";
+}
+
+TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBackKeyDropsIt) {
+    launchAscended();
+    run("additem 6");
+    openItems();
+    const std::shared_ptr<Item> carried = items().getItemInSlot(6);
+
+    // The mouse leaves the window with the item and is released out there.
+    press(slotCentre(6));
+    advance(300);
+    moveTo({700, -40});
+    stepFrames();
+    release();
+    stepFrames();
+    EXPECT_TRUE(isOpen("relicUpgrade")) << "no slot took it";
+    EXPECT_EQ(items().getItemInSlot(6), carried);
+    tapText("No");
+
+    // The back key during a carry closes the screen with the item still in hand.
+    press(slotCentre(6));
+    advance(300);
+    pressKey(Key::BACK);
+    release();
+    stepFrames();
+    EXPECT_FALSE(findNode("itemsScreen"));
+    EXPECT_EQ(items().getItemInSlot(6), carried) << "nothing moves";
+    EXPECT_FALSE(isOpen("relicUpgrade"));
+}
+
+TEST_P(EquipmentPlay, AFullPileOfFourBonusItemsScrollsToItsLastButton) {
+    launchAscended();
+    user().highestFinishedZone = 400;  // items of level 16, most with four bonuses
+    run("additem 40");
+    openItems();
+    shot("full_pile");
+
+    const NodePtr button = findNode("getMoreButton");
+    ASSERT_TRUE(button);
+    for (int fling = 0; fling < 4; ++fling) {
+        drag({320, screenHeight() - 150}, {320, 300}, 300);
+        advance(1500);
+    }
+    const double bottom = button->globalBounds().bottom();
+    EXPECT_LT(bottom, screenHeight()) << "the last button shows whole";
+    EXPECT_GT(bottom, screenHeight() - 60) << "and the pile has scrolled to its end";
+    shot("full_pile_end");
+
+    tapNode("slot40");
+    EXPECT_TRUE(TooltipManager::instance().visible());
+    shot("tooltip");
 }
 
 }  // namespace ostrevan

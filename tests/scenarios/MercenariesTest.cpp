@@ -56,8 +56,7 @@ public:
         clock().advance(ms);
         restartRuntime();
         launch();
-        if (ui().popupManager().hasPopups()) pressKey(Key::BACK);
-        stepFrames();
+        runtime().dispatch([this] { ui().popupManager().clear(); });  // the welcome
     }
 
     /// The row of the mercenary in that slot, while the tab shows it.
