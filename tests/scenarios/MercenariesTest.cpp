@@ -1,7 +1,9 @@
 #include "models/mercenaries/Mercenaries.h"
 #include "core/time/ServerTimeKeeper.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "models/UserData.h"
+#include "models/items/Items.h"
 #include "models/mercenaries/Mercenary.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
@@ -57,6 +59,13 @@ public:
         restartRuntime();
         launch();
         runtime().dispatch([this] { ui().popupManager().clear(); });  // the welcome
+    }
+
+    /// Whether that part of the mercenary's row is showing, were the row scrolled into view.
+    bool shows(int slot, std::string_view part) {
+        const auto row = gpuRoot().find<Sprite>("mercenary" + std::to_string(slot));
+        const NodePtr found = row ? row->find<Node>(part) : nullptr;
+        return found && found->visible();
     }
 
     /// The row of the mercenary in that slot, while the tab shows it.
@@ -185,6 +194,58 @@ TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
     ASSERT_EQ(roster().getMercenaryCount(), 1);
     EXPECT_FALSE(roster().mercenaries.at(0)->isDead()) << "the revived one can not fall on this quest again";
     EXPECT_EQ(user().totalMercenariesRevived, 1);
+}
+
+TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
+    launchAscended(160);
+    openTab();
+    for (int hire = 0; hire < 4; ++hire) {
+        drag({320, screenHeight() - 120}, {320, screenHeight() - 420}, 300);  // the button follows the last row
+        advance(1500);
+        tapNode("hireButton");
+        tapText("Yes");
+    }
+    ASSERT_EQ(roster().getMercenaryCount(), 5);
+    EXPECT_FALSE(findNode("hireButton")) << "the roster is full";
+
+    const auto mercenary = [&](int slot) -> Mercenary& { return *roster().mercenaries.at(slot); };
+    for (int slot = 0; slot < 5; ++slot)
+        mercenary(slot).timeToDie = 10 * 24 * HOUR_MS / 1000;
+    mercenary(1).startQuest(RewardType::Gold, 0, 8, 8 * 3600, 1);
+    mercenary(2).startQuest(RewardType::Equipment, 2, 0, 300, 1);
+    mercenary(3).timeToDie = 60;
+    mercenary(3).startQuest(RewardType::Souls, 0.1, 0, 300, 1);
+    mercenary(4).startQuest(RewardType::Mercenary, 1, 0, 8 * 3600, 1);
+    jump(301'000);
+    tapNode("panelCloseButton");
+    advance(500);
+    openTab();  // the rows are built anew from the roster
+    EXPECT_TRUE(shows(0, "questButton"));
+    EXPECT_TRUE(shows(1, "progressBar"));
+    EXPECT_TRUE(shows(2, "questButton"));
+    EXPECT_TRUE(shows(3, "tombstone"));
+    EXPECT_TRUE(shows(4, "rewardIcon"));
+    shot("five");
+
+    drag({320, screenHeight() - 100}, {320, screenHeight() - 220}, 300);
+    advance(1500);
+    ASSERT_TRUE(rowPart(2, "questButton"));
+    tapRow(2, "questButton");
+    EXPECT_EQ(user().items->length(), 2) << "an equipment quest of two whole items";
+    EXPECT_FALSE(isOpen("unpackItems")) << "what a quest brings needs no chest";
+    EXPECT_TRUE(mercenary(2).canStartQuest());
+    advance(4000);  // the quips fade
+    shot("five_scrolled");
+}
+
+TEST_P(MercenariesPlay, TheTabIsLockedUntilTheFirstAscension) {
+    launch();
+    user().highestFinishedZonePersist = 139;
+    openTab();
+    EXPECT_TRUE(findText("Ascend to unlock Mercenaries!"));
+    EXPECT_FALSE(findNode("hireButton"));
+    EXPECT_EQ(roster().getMercenaryCount(), 0) << "no free recruit before the first ascension";
+    shot("locked");
 }
 
 }  // namespace ostrevan
