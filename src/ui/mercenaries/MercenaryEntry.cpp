@@ -122,7 +122,7 @@ void MercenaryEntry::addButtons() {
 
     _questCollectButton = std::make_unique<ShortButton>("", ButtonLook::Panel);
     _questCollectButton->display()->setName("questButton");
-    _display->addChild(_questCollectButton->display())->setPosition(QUEST_X, ROW_LINE);
+    _display->addChild(_questCollectButton->display())->setPosition(QUEST_X, BAR_Y);
     GpuUIFunctionalityProvider::provideBasicButton(
         _questCollectButton->display(), [this] { onQuestCollectTap(); }, GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
 }
@@ -142,7 +142,7 @@ void MercenaryEntry::addTexts() {
     _timerLabel->setName("timeLeft");
     _topLabel = addRowText(*_display, {QUEST_X - 150, 14, 300, 22}, 15, 0xFF0000, HAlign::Center);
     _topLabel->setName("failure");
-    _bottomLabel = addRowText(*_display, {QUEST_X - 130, 66, 260, 48}, 14, 0x000000, HAlign::Center);
+    _bottomLabel = addRowText(*_display, {QUEST_X - 112, 80, 220, 36}, 14, 0x000000, HAlign::Center);
     _bottomLabel->setName("reward");
 }
 
