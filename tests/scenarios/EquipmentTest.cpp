@@ -258,6 +258,12 @@ TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBac
     EXPECT_EQ(items().getItemInSlot(6), carried);
     tapText("No");
 
+    // Between two slots that both overlap, the earlier one takes the item.
+    const std::shared_ptr<Item> first = items().getItemInSlot(1);
+    carry(slotCentre(6), (slotCentre(1) + slotCentre(2)) * 0.5);
+    EXPECT_EQ(items().getItemInSlot(1), carried);
+    EXPECT_EQ(items().getItemInSlot(6), first);
+
     // The back key during a carry closes the screen with the item still in hand.
     press(slotCentre(6));
     advance(300);
@@ -265,7 +271,7 @@ TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBac
     release();
     stepFrames();
     EXPECT_FALSE(findNode("itemsScreen"));
-    EXPECT_EQ(items().getItemInSlot(6), carried) << "nothing moves";
+    EXPECT_EQ(items().getItemInSlot(6), first) << "nothing moves";
     EXPECT_FALSE(isOpen("relicUpgrade"));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/battle/MainPanel.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ostrevan {
@@ -66,6 +67,14 @@ public:
         const auto row = gpuRoot().find<Sprite>("mercenary" + std::to_string(slot));
         const NodePtr found = row ? row->find<Node>(part) : nullptr;
         return found && found->visible();
+    }
+
+    std::string buttonLabel(int slot) {
+        const auto button = std::dynamic_pointer_cast<Sprite>(rowPart(slot, "questButton"));
+        if (button)
+            for (const NodePtr& part : button->children())
+                if (const auto label = std::dynamic_pointer_cast<TextField>(part)) return label->text();
+        return "(none)";
     }
 
     /// The row of the mercenary in that slot, while the tab shows it.
@@ -136,19 +145,33 @@ TEST_P(MercenariesPlay, ARecruitQuestsWhileTheGameIsClosedAndBringsBackItsReward
     const double timeToDie = sent.timeToDie;
     shot("on_quest");
 
-    comeBackAfter(duration * 1000 + HOUR_MS);
+    roster().mercenaries.at(0)->timeToDie = 10 * 24 * HOUR_MS / 1000;
+    sendOnQuest(0, 0);
+    EXPECT_EQ(roster().mercenaries.at(0)->lastQuestRewardType, RewardType::Mercenary);
+
+    comeBackAfter(std::max(duration, 8 * 3600.0) * 1000 + HOUR_MS);
     Mercenary& back = *roster().mercenaries.at(1);
     ASSERT_EQ(back.timeToDie, timeToDie) << "the quest is kept, and its fate with it";
     ASSERT_TRUE(back.hasFinishedQuest());
     openTab();
     ASSERT_TRUE(rowPart(1, "questButton"));
-    EXPECT_TRUE(findText("Collect"));
+    EXPECT_EQ(buttonLabel(1), "Collect");
     shot("done");
     tapRow(1, "questButton");
     EXPECT_TRUE(back.canStartQuest());
     EXPECT_TRUE(TooltipManager::instance().visible()) << "the mercenary tells how far it is to the next level";
-    EXPECT_FALSE(findText("Collect"));
+    EXPECT_EQ(buttonLabel(1), "Quest");
     EXPECT_GT(back.experience + back.level, 1);
+
+    // A recruit comes back with a newcomer, whose row is built at the end of the list.
+    tapRow(0, "questButton");
+    EXPECT_EQ(roster().getMercenaryCount(), 3);
+    EXPECT_TRUE(gpuRoot().find<Sprite>("mercenary2")) << "the rows are built anew, the recruit's among them";
+    EXPECT_TRUE(TooltipManager::instance().visible());
+
+    restart();
+    EXPECT_EQ(roster().getMercenaryCount(), 3);
+    EXPECT_TRUE(roster().mercenaries.at(1)->canStartQuest());
 }
 
 TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
@@ -161,7 +184,7 @@ TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
     // Both will fall a minute into a quest of at least five minutes.
     for (const auto& [slot, mercenary] : roster().mercenaries) {
         mercenary->timeToDie = 60;
-        mercenary->bonusLives = 0;
+        mercenary->bonusLives = slot == 0 ? 1 : 0;
     }
     sendOnQuest(0, 1);
     sendOnQuest(1, 1);
@@ -174,9 +197,15 @@ TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
 
     const double rubies = user().rubies;
     const double cost = roster().mercenaries.at(0)->getReviveCost();
+    // Turning down the bonus life asks for Voskites, in a question of its own.
     tapRow(0, "reviveButton");
     ASSERT_TRUE(isOpen("confirm"));
+    tapText("No");
+    ASSERT_TRUE(isOpen("confirm"));
+    EXPECT_TRUE(findText("Spend " + std::to_string(static_cast<int>(cost)) + " Voskites on Reviving Mercenary?"));
     tapText("Yes");
+    EXPECT_FALSE(isOpen("confirm"));
+    EXPECT_EQ(roster().mercenaries.at(0)->bonusLives, 1) << "paid for, not taken from a life";
     EXPECT_FALSE(roster().mercenaries.at(0)->isDead());
     EXPECT_EQ(user().rubies, rubies - cost);
     EXPECT_FALSE(rowPart(0, "tombstone"));
