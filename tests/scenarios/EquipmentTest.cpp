@@ -231,13 +231,27 @@ TEST_P(EquipmentPlay, TheShopBringsThreeItemsInChestsWhileTheScreenFollows) {
     EXPECT_EQ(user().rubies, 30);
     EXPECT_TRUE(findNode("slot7")) << "the equipment screen shows what was bought";
 
+    // Without the Voskites for more, the chests offer a way to get them.
+    for (const char* chest : {"chest0", "chest1", "chest2"})
+        tapNode(chest);
+    advance(600);
+    tapText("Get More");
+    EXPECT_TRUE(isOpen("buyRubies"));
+    EXPECT_EQ(items().length(), 7);
+    pressKey(Key::BACK);
+    ASSERT_FALSE(findNode("itemsScreen"));
+    openItems();
+    run("additem 3");
+    runtime().dispatch([this] { ui().popupManager().showUnpackItems({items().getItemInSlot(8)}); });
+    stepFrames();
+
     // The back key may close the chests while one is still opening.
-    tapNode("chest1");
+    tapNode("chest0");
     pressKey(Key::BACK);
     advance(1000);
     EXPECT_FALSE(isOpen("unpackItems"));
-    EXPECT_EQ(items().length(), 7) << "closing early loses nothing";
-    EXPECT_TRUE(items().getItemInSlot(7)->isNew);
+    EXPECT_EQ(items().length(), 10) << "closing early loses nothing";
+    EXPECT_TRUE(items().getItemInSlot(8)->isNew);
     EXPECT_FALSE(findNode("itemsScreen")) << "the key reaches the screen as well";
 }
 

@@ -223,6 +223,26 @@ TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
     ASSERT_EQ(roster().getMercenaryCount(), 1);
     EXPECT_FALSE(roster().mercenaries.at(0)->isDead()) << "the revived one can not fall on this quest again";
     EXPECT_EQ(user().totalMercenariesRevived, 1);
+
+    // Letting the last one go starts the wait for a free recruit.
+    for (int wait = 0; wait < 4; ++wait) {  // past the welcome
+        runtime().dispatch([this] { ui().popupManager().clear(); });
+        advance(500);
+    }
+    openTab();
+    tapRow(0, "dismissButton");
+    tapText("Yes");
+    EXPECT_EQ(roster().getMercenaryCount(), 0);
+    advance(100);
+    const auto countdown = std::dynamic_pointer_cast<TextField>(findNode("mercenaryMessage"));
+    ASSERT_TRUE(countdown);
+    EXPECT_TRUE(countdown->text() == "Recruit ready in 08:00:00" || countdown->text() == "Recruit ready in 07:59:59")
+        << countdown->text();
+    jump(8 * HOUR_MS);
+    advance(100);
+    EXPECT_EQ(roster().getMercenaryCount(), 1) << "the recruit comes while the tab is open";
+    EXPECT_FALSE(findNode("mercenaryMessage"));
+    EXPECT_EQ(user().totalMercenariesBuried, 1) << "a dismissal is no burial";
 }
 
 TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
