@@ -289,8 +289,8 @@ void MercenaryEntry::onDismissTap() {
     const Point at = tapPoint(_dismissButton) - Point{DISMISS_MESSAGE_SHIFT, 0};
     const std::string name = _(_mercenary->name);
     _uiManager.popupManager().showConfirmation(_("Are you sure you want to permanently remove %s?", name),
-                                               [this, alive = std::weak_ptr<Mercenary>(_mercenary), at, name] {
-                                                   if (alive.expired() || !_display->parent()) return;
+                                               [this, alive = lifeToken(), at, name] {
+                                                   if (alive.expired()) return;
                                                    _userData.mercenaries->deleteMercenaryFromSlot(_mercenary->slotId);
                                                    --_userData.mercenaryCount;
                                                    showMessage(_("Removed %s!", name), at - Point{0, MESSAGE_RAISE});
@@ -302,8 +302,8 @@ void MercenaryEntry::onBuryTap() {
     if (!_mercenary->isDead()) return;
     const Point at = tapPoint(_buryIcon);
     _uiManager.popupManager().showConfirmation(_("Do you want to bury this mercenary?"),
-                                               [this, alive = std::weak_ptr<Mercenary>(_mercenary), at] {
-                                                   if (alive.expired() || !_display->parent()) return;
+                                               [this, alive = lifeToken(), at] {
+                                                   if (alive.expired()) return;
                                                    showMessage(_("Buried %s!", _(_mercenary->name)), at);
                                                    _mercenary->bury();
                                                    _userData.mercenaries->deleteMercenaryFromSlot(_mercenary->slotId);
@@ -315,10 +315,9 @@ void MercenaryEntry::onReviveTap() {
     if (!_mercenary->isDead()) return;
     const Point at = tapPoint(_reviveIcon);
     if (_mercenary->bonusLives > 0) {
-        const auto guarded = [this, alive = std::weak_ptr<Mercenary>(_mercenary)](void (MercenaryEntry::*step)(Point),
-                                                                                  Point where) {
+        const auto guarded = [this, alive = lifeToken()](void (MercenaryEntry::*step)(Point), Point where) {
             return [this, alive, step, where] {
-                if (!alive.expired() && _display->parent()) (this->*step)(where);
+                if (!alive.expired()) (this->*step)(where);
             };
         };
         _uiManager.popupManager().showConfirmation(
@@ -335,14 +334,13 @@ void MercenaryEntry::reviveWithRubies(Point at) {
     _uiManager.popupManager().clear();
     const double cost = _mercenary->getReviveCost();
     if (_userData.rubies < cost) return;
-    _uiManager.popupManager().showSpendRuby(cost, _("Reviving Mercenary"),
-                                            [this, alive = std::weak_ptr<Mercenary>(_mercenary), at, cost] {
-                                                if (alive.expired() || !_display->parent()) return;
-                                                showMessage(_("Revived %s!", _(_mercenary->name)), at);
-                                                _mercenary->revive();
-                                                _userData.addRubies(-cost, "revive_mercenary", 1);
-                                                afterRevive();
-                                            });
+    _uiManager.popupManager().showSpendRuby(cost, _("Reviving Mercenary"), [this, alive = lifeToken(), at, cost] {
+        if (alive.expired()) return;
+        showMessage(_("Revived %s!", _(_mercenary->name)), at);
+        _mercenary->revive();
+        _userData.addRubies(-cost, "revive_mercenary", 1);
+        afterRevive();
+    });
 }
 
 void MercenaryEntry::reviveWithLife(Point at) {
@@ -393,6 +391,7 @@ void MercenaryEntry::showQuip(std::string_view text) {
 }
 
 void MercenaryEntry::dispose() {
+    _alive.reset();
     burySignal.clear();
     updatePanelSignal.clear();
     if (_questCollectButton) _questCollectButton->dispose();

@@ -46,6 +46,8 @@ public:
     Signal<MercenaryEntry&> updatePanelSignal;
 
     void dispose() override;
+    /// Expires when the row is disposed: an answer that comes later must leave it alone.
+    std::weak_ptr<int> lifeToken() const { return _alive; }
 
 private:
     enum class Look { Idle, OnQuest, Done, Dead };
@@ -95,6 +97,7 @@ private:
     RewardType _currentRewardType = RewardType::None;
     bool _hasRewardIcon = false;
     Look _look = Look::Idle;
+    std::shared_ptr<int> _alive = std::make_shared<int>();
 };
 
 }  // namespace ostrevan

@@ -18,7 +18,8 @@
 namespace ostrevan {
 
 QuestChoiceScreen::QuestChoiceScreen(UserData& userData, SkarvinUIManager& uiManager, MercenaryEntry& row)
-    : _userData(userData), _uiManager(uiManager), _row(row), _mercenary(row.mercenaryPtr()) {
+    : _userData(userData), _uiManager(uiManager), _row(row), _rowAlive(row.lifeToken()),
+      _mercenary(row.mercenaryPtr()) {
     setDisplay(Layout::create("QuestChoiceScreenDisplay"));
 }
 
@@ -71,8 +72,10 @@ void QuestChoiceScreen::onAccept() {
     const bool isGold = offer->rewardType == RewardType::Gold;
     _mercenary->startQuest(offer->rewardType, isGold ? 0 : offer->rewardQty, isGold ? offer->rewardQty : 0, duration,
                            offer->successChance);
-    _row.checkButton();
-    _row.showStartQuip();
+    if (!_rowAlive.expired()) {
+        _row.checkButton();
+        _row.showStartQuip();
+    }
     onCloseClick();
 }
 

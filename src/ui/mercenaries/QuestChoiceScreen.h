@@ -3,6 +3,7 @@
 #include "ui/popups/Popup.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ostrevan {
@@ -38,6 +39,7 @@ private:
     UserData& _userData;
     SkarvinUIManager& _uiManager;
     MercenaryEntry& _row;
+    std::weak_ptr<int> _rowAlive;  // the row may be rebuilt while the popup is open
     std::shared_ptr<Mercenary> _mercenary;
     std::vector<QuestButton> _questButtons;
     std::optional<std::size_t> _selected;
