@@ -285,7 +285,7 @@ void ItemsScreen::stopDrag() {
     endCarry();
 }
 
-void ItemsScreen::endCarry() {
+void ItemsScreen::endCarry(bool refreshHud) {
     if (_draggedCopy) {
         _draggedCopy->dispose();
         Runtime::current().deferDestruction(std::exchange(_draggedCopy, nullptr));
@@ -296,7 +296,7 @@ void ItemsScreen::endCarry() {
     }
     _selectedSlot = nullptr;
     _destination = nullptr;
-    _uiManager.gpuUI().checkItemAlert();
+    if (refreshHud) _uiManager.gpuUI().checkItemAlert();
     enableScroll();
 }
 
@@ -384,7 +384,7 @@ void ItemsScreen::dispose() {
     _helpPress.disconnect();
     _uiManager.battleManager().gpuEffects().showFloaters(true);
     if (_showsTooltip) TooltipManager::instance().hide();
-    endCarry();
+    endCarry(false);  // the item stays where it was
     disposeSlots();
     _scroller.dispose();
     for (auto* button : {&_salvageButton, &_getMoreButton})

@@ -58,7 +58,7 @@ private:
     void onStageTouch(const TouchEvent& event);
     void checkDragHighlight();
     void stopDrag();
-    void endCarry();
+    void endCarry(bool refreshHud = true);
     void offerUpgrade(const std::shared_ptr<Item>& item);
     void onUpgradeItemConfirm(const std::shared_ptr<Item>& item, const ItemUpgrade& upgrade);
     void onSalvageAll();
