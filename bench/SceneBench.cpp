@@ -51,5 +51,14 @@ void BuildBatchesOfABusyStage(benchmark::State& state) {
 }
 BENCHMARK(BuildBatchesOfABusyStage)->Unit(benchmark::kMicrosecond);
 
+/// The same stage drawn by the software renderer at twice the design size, as the windowless tests draw it.
+void RasteriseABusyStage(benchmark::State& state) {
+    TestScene scene;
+    fillBusyStage(scene.gpuRoot());
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(scene.screenshot());
+}
+BENCHMARK(RasteriseABusyStage)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ostrevan

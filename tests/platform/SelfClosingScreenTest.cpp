@@ -54,5 +54,24 @@ TEST_F(SelfClosingScreen, IsNeverCalledAgainAndIsFreedWhenTheEventEnds) {
     EXPECT_EQ(gpuRoot().numChildren(), 0);
 }
 
+TEST_F(SelfClosingScreen, AReplyOrATimerThatClosesItMayGoOnWithItsNodes) {
+    for (const bool byTimer : {false, true}) {
+        int lateCalls = 0;
+        std::unique_ptr<Screen> screen = std::make_unique<Screen>(gpuRoot(), lateCalls, [] {});
+        const std::weak_ptr<Node> button = screen->button();
+        const auto close = [&, label = button.lock().get()] {
+            screen.reset();
+            label->setAlpha(0.5);  // no touch holds it: only the end of the event may free it
+            EXPECT_FALSE(button.expired());
+        };
+        const ScheduledCall closer =
+            byTimer ? runtime().after(50, close) : http().send({}, [close](const HttpReply&) { close(); });
+        if (!byTimer) http().reply(http().requests.size() - 1, "closing");
+        advance(200);
+        EXPECT_TRUE(button.expired()) << byTimer;
+        EXPECT_EQ(lateCalls, 0) << byTimer;
+    }
+}
+
 }  // namespace
 }  // namespace ostrevan

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace ostrevan {
 namespace {
 
@@ -43,6 +45,16 @@ TEST_F(RealWindow, ClosingInTheBackgroundDoesNotDeactivateAgain) {
     pushChange(SDL_WINDOWEVENT_MINIMIZED);
     runUntilQuit();
     EXPECT_EQ(_story, "away ");
+}
+
+TEST_F(RealWindow, AnInterruptOrATerminationEndsTheLoopAsClosingDoes) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        comeBack();
+        _story.clear();
+        const ScheduledCall sender = runtime().post([signal] { std::raise(signal); });
+        runMainLoop(runtime(), _window);
+        EXPECT_EQ(_story, "away ") << signal;
+    }
 }
 
 TEST_F(RealWindow, DeliversTheReplyToARequestSentOnClosing) {

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
+
+#include <dlfcn.h>
 
 // The mixer's own music player takes one track at a time, and its loader locks the device for as long as it decodes.
 // So every sound here is a channel that loops silence, with an effect that writes the real samples over it. All
@@ -110,10 +114,32 @@ private:
     KeptSamples _kept;
 };
 
+void logAlsaMessage(const char*, int, const char*, int, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    logDebug("ALSA: {}", text.data());
+}
+
+/// ALSA writes its complaints straight to stderr: a screenful of them where there is no sound card, before SDL says
+/// in one line that there is none. They go to the log instead, where `--verbose` still shows them. SDL loads the
+/// library by itself, so it is only looked for here, not linked.
+void sendAlsaMessagesToTheLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&logAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::openDevice() {
     constexpr int NO_FORMAT_CHANGES = 0;
+    sendAlsaMessagesToTheLog();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(SoundReader::SAMPLE_RATE, AUDIO_F32SYS, SoundReader::CHANNELS, BUFFER_FRAMES,
                                          nullptr, NO_FORMAT_CHANGES) == 0)

@@ -100,7 +100,8 @@ public:
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
 
-    /// Only what lies in this rectangle of the node's own coordinates shows and takes input.
+    /// Only what lies in this rectangle of the node's own coordinates shows and takes input. On a turned or slanted
+    /// node the picture is cut by the upright bounds of the rectangle on the stage.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
     /// Only what lies within the mask's bounds shows and takes input; the mask itself does neither. It stays where

@@ -5,6 +5,10 @@
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/equipment/ItemsScreen.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/AchievementScreen.h"
+#include "ui/screens/PatchNotes.h"
+#include "ui/screens/SymbolHelpScreen.h"
 
 #include <algorithm>
 
@@ -19,10 +23,18 @@ void GpuUI::bindButtons() {
     provideBasicButton(
         _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
+        _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    provideBasicButton(
+        _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
+        WITH_PRESS_EFFECT);
+    provideBasicButton(
         _itemButton, [this] { showItems(); }, WITH_PRESS_EFFECT);
-    // The options menu, the achievements and the clan have no screens in this build. Their buttons and badges stay
-    // hidden rather than sit there doing nothing; the equipment button shows once there is equipment to speak of.
-    for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton, _clanButton})
+    // The clan has no screen in this build: its button stays hidden rather than sit there doing nothing. The
+    // equipment button shows once there is equipment to speak of.
+    for (const ImagePtr& button : {_itemButton, _clanButton})
         button->setVisible(false);
 }
 
@@ -38,6 +50,14 @@ bool GpuUI::hasButtonAt(Point position) const {
                                [position](const ImagePtr* button) {
                                    return (*button)->visible() && (*button)->globalBounds().contains(position);
                                });
+}
+
+void GpuUI::showAchievements() {
+    open("achievements", std::make_shared<AchievementScreen>(_uiManager.userData(), _uiManager));
+}
+
+void GpuUI::showSymbolHelp(bool reopenOptions) {
+    open("symbols", std::make_shared<SymbolHelpScreen>(_uiManager.userData(), _uiManager, reopenOptions), Hud::Kept);
 }
 
 void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {
