@@ -255,6 +255,20 @@ TEST_P(EquipmentPlay, TheShopBringsThreeItemsInChestsWhileTheScreenFollows) {
     EXPECT_FALSE(findNode("itemsScreen")) << "the key reaches the screen as well";
 }
 
+TEST_P(EquipmentPlay, AnItemThatComesWhileTheScreenIsOpenShowsOnceItsChestCloses) {
+    launchAscended();
+    run("additem 5");
+    openItems();
+    ASSERT_FALSE(findNode("slot6"));
+    run("additem 1");  // as the heroes might kill the bonus monster meanwhile
+    runtime().dispatch([this] { ui().popupManager().showUnpackItems({items().getItemInSlot(6)}); });
+    stepFrames();
+    tapNode("chest0");
+    advance(600);
+    tapText("OKAY");
+    EXPECT_TRUE(findNode("slot6"));
+}
+
 TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBackKeyDropsIt) {
     launchAscended();
     run("additem 6");

@@ -219,6 +219,13 @@ void ItemsScreen::disposeSlots() {
     }
 }
 
+void ItemsScreen::refresh() {
+    if (_selectedSlot || !_alive) return;
+    update();
+    disposeSlots();
+    setupSlots();
+}
+
 void ItemsScreen::onItemSeen() {
     _uiManager.gpuUI().checkItemAlert();
 }

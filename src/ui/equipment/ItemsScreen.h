@@ -35,6 +35,8 @@ public:
     /// Builds a slot for every worn slot and every slot of the pile, from the top of the pile.
     void setupSlots();
     void disposeSlots();
+    /// The counts and the slots anew, for items that came while the screen was open; not during a carry.
+    void refresh();
 
     /// A slot's long press has begun.
     void pickUpItemFromSlot(ItemSlotUI& slot);

@@ -188,6 +188,9 @@ void UnpackItemScreen::onGetMore() {
 
 void UnpackItemScreen::onCloseClick() {
     _userData.attributes().recalculate();
+    // A bonus monster may fall to the heroes while the equipment screen is open, which then shows its item too.
+    if (_uiManager.hasGpuUI())
+        if (auto* screen = dynamic_cast<ItemsScreen*>(_uiManager.gpuUI().getPopup("items"))) screen->refresh();
     Popup::onCloseClick();
 }
 
