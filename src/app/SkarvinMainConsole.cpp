@@ -561,8 +561,12 @@ void SkarvinMain::registerConsoleCommands() {
         _battleManager->world()->setVisible(true);
         _battleManager->gpuEffects().showFloaters(true);
     });
-    // The mercenary panel is not part of this build yet.
-    add("merc", doNothing);
+    // The mercenaries panel, through its tab so that its close button closes it again.
+    add("merc", [this] {
+        if (!_uiManager || !_battleManager || !_battleManager->isSetUp()) return;
+        MainPanel& tabs = _uiManager->battleUI().mainPanel();
+        if (tabs.currentTab() != Tab::Mercenaries) tabs.selectTab(Tab::Mercenaries);
+    });
 }
 
 void SkarvinMain::testFyber() {

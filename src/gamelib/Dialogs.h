@@ -44,7 +44,8 @@ public:
     /// The gild of a zone gift, which `gildsRestored` bought gilds came back with.
     virtual void showUnpackZoneExalted(bool zoneReward, int gildsRestored, const std::vector<int>& heroIds,
                                        const std::string& message) = 0;
-    virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) = 0;
+    /// Without a message the popup says how many items came.
+    virtual void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items, const std::string& message = {}) = 0;
 
     // Hints, each until the player switches it off. The first two come at most every two minutes, and never over
     // another popup.

@@ -209,6 +209,8 @@ TEST_F(Progression, EveryShopItemIsBoughtWithVoskitesAfterAYes) {
     EXPECT_TRUE(player.heroSouls.gt(souls));
     buy(5);
     EXPECT_EQ(player.items->length(), 3);
+    ASSERT_TRUE(isOpen("unpackItems")) << "the three come in chests";
+    pressKey(Key::BACK);
     buy(6);
     EXPECT_TRUE(player.paidForRubyMultiplier);
     EXPECT_EQ(player.rubies, 1000 - 15 - 30 - 2 - 50 - 35 - 100);

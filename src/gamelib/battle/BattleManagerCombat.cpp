@@ -20,6 +20,8 @@ constexpr int MAX_TAPS_PER_SECOND = 40;
 constexpr int FIRST_RATE_PROMPT_ZONE = 41;
 constexpr double RESPAWN_SECONDS = 0.5;
 constexpr int LEVEL_100_HINT_ZONE = 100;
+/// After the bonus monster falls, so that its death is seen before its chest.
+constexpr double BONUS_ITEM_REVEAL_SECONDS = 1.5;
 
 /// A point near `centre`, so that the effects of quick taps do not hide each other.
 Point scattered(Point centre, int reach) {
@@ -135,7 +137,13 @@ void BattleManager::showKillNotices(const Monster& monster, const Zone& zone) {
 
 void BattleManager::dropBonusItem(const Zone& zone) {
     if (_userData->items->getBonusItemZone() != zone.height) return;
-    _userData->items->onGetAscensionItem();
+    const std::shared_ptr<Item> item = _userData->items->onGetAscensionItem();
+    _connections += _juggler.delayCall(
+        [this, item] {
+            _dialogs->showUnpackItems({item}, _("You've defeated a King Quibbet, and found a new Equipment! King "
+                                                "Quibbets only spawn once per Transcend."));
+        },
+        BONUS_ITEM_REVEAL_SECONDS);
     _view->checkItemAlert();
 }
 

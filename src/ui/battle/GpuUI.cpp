@@ -33,7 +33,7 @@ constexpr Point ZONE_ALERT_START{354, 700};
 constexpr double ZONE_ALERT_DELAY = 10;
 
 // Screens that this build has not got; see `bindButtons`.
-constexpr bool HAS_ITEMS_SCREEN = false;
+constexpr bool HAS_ITEMS_SCREEN = true;
 constexpr bool HAS_CLAN_SCREEN = false;
 
 constexpr double MAX_FLYING_ICONS = 15;

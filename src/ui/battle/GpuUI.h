@@ -48,6 +48,8 @@ public:
     void showGildScreen();
     /// Null when none is open under that uid.
     GpuPopup* getPopup(std::string_view uid) const { return _currentPopups.find(uid); }
+    /// The equipment screen, under "items", with the HUD kept.
+    void showItems();
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }

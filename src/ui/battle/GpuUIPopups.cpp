@@ -4,6 +4,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/equipment/ItemsScreen.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/AchievementScreen.h"
 #include "ui/screens/PatchNotes.h"
@@ -29,10 +30,16 @@ void GpuUI::bindButtons() {
     provideBasicButton(
         _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
         WITH_PRESS_EFFECT);
-    // The equipment and the clan have no screens in this build. Their buttons and badges stay hidden rather than
-    // sit there doing nothing.
+    provideBasicButton(
+        _itemButton, [this] { showItems(); }, WITH_PRESS_EFFECT);
+    // The clan has no screen in this build: its button stays hidden rather than sit there doing nothing. The
+    // equipment button shows once there is equipment to speak of.
     for (const ImagePtr& button : {_itemButton, _clanButton})
         button->setVisible(false);
+}
+
+void GpuUI::showItems() {
+    open("items", std::make_shared<ItemsScreen>(_uiManager.userData(), _uiManager), Hud::Kept);
 }
 
 bool GpuUI::hasButtonAt(Point position) const {

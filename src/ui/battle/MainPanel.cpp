@@ -9,6 +9,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/mercenaries/MercenaryPanel.h"
 #include "ui/panels/ancients/AncientPanel.h"
 #include "ui/panels/heroes/HeroPanel.h"
 #include "ui/panels/shop/ShopPanel.h"
@@ -39,6 +40,7 @@ void MainPanel::setup() {
     _skillPanel = addPanel<SkillPanel>(Tab::Skills);
     _shopPanel = addPanel<ShopPanel>(Tab::Shop);
     addPanel<AncientPanel>(Tab::Ancients);
+    addPanel<MercenaryPanel>(Tab::Mercenaries);
     addPanel<TranscendencePanel>(Tab::Transcendence);  // its tab is never shown
 
     _battlePanel.setDisplay(_battleUI.display()->child<Clip>("battlePanel"));

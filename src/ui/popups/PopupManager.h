@@ -9,6 +9,7 @@
 
 namespace ostrevan {
 
+class MercenaryEntry;
 class SkarvinUIManager;
 class UserData;
 
@@ -67,8 +68,14 @@ public:
     void showQuickBuy(double /*cost*/) { showBuyRubies(); }
     void showRedeemScreen();
     void showUnpackExalted(const std::vector<int>& heroIds) override;
-    void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items) override;
     void showNotificationTogglePopup();
+
+    // Equipment and mercenaries (PopupManagerEquipment.cpp)
+
+    /// The chest reveal, under "unpackItems".
+    void showUnpackItems(const std::vector<std::shared_ptr<Item>>& items, const std::string& message = {}) override;
+    /// The quest choice for the row's idle mercenary, under "questChoice".
+    void showQuestChoice(MercenaryEntry& row);
 
     // Hints and help (PopupManagerHints.cpp)
 
