@@ -35,7 +35,7 @@ constexpr double ZONE_ALERT_DELAY = 10;
 // Screens that this build has not got; see `bindButtons`.
 constexpr bool HAS_ACHIEVEMENTS_SCREEN = false;
 constexpr bool HAS_ITEMS_SCREEN = false;
-constexpr bool HAS_CLAN_SCREEN = false;
+constexpr bool HAS_CLAN_SCREEN = true;
 
 constexpr double MAX_FLYING_ICONS = 15;
 constexpr double FLYING_ICON_SCALE = 0.7;

@@ -46,6 +46,8 @@ public:
     void clearPopups();
     /// Null when none is open under that uid.
     GpuPopup* getPopup(std::string_view uid) const { return _currentPopups.find(uid); }
+    /// The clan popup, in place of one that is open.
+    void showClan();
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }

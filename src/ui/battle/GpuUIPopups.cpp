@@ -4,6 +4,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/clans/ClanScreen.h"
 
 #include <algorithm>
 
@@ -17,10 +18,16 @@ void GpuUI::bindButtons() {
         _adsButton, [&battle] { battle.adsManager().promptEventAds(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
         _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
-    // The options menu, the achievements, the equipment and the clan have no screens in this build. Their buttons
-    // and badges stay hidden rather than sit there doing nothing.
-    for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton, _clanButton})
+    provideBasicButton(
+        _clanButton, [this] { showClan(); }, WITH_PRESS_EFFECT);
+    // The options menu, the achievements and the equipment have no screens in this build. Their buttons and badges
+    // stay hidden rather than sit there doing nothing.
+    for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton})
         button->setVisible(false);
+}
+
+void GpuUI::showClan() {
+    open("clanScreen", std::make_shared<ClanScreen>(*this, _uiManager));
 }
 
 bool GpuUI::hasButtonAt(Point position) const {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/Handles.h"
+#include "platform/scene/text/TextField.h"
+
+#include <string>
+
+namespace ostrevan {
+
+class SkarvinUIManager;
+
+/// The one-line field in which a player types a name on a clan screen. It lies at the bottom of the classic layer,
+/// over the GPU screens and under the classic popups, and keeps its keys from the game's shortcuts. It goes when
+/// this object goes.
+class ClanNameInput {
+public:
+    static constexpr std::size_t MAX_CHARS = 30;
+
+    /// `centre` is where the field's middle lies on the stage.
+    ClanNameInput(SkarvinUIManager& uiManager, Point centre);
+    ~ClanNameInput();
+    ClanNameInput(const ClanNameInput&) = delete;
+    ClanNameInput& operator=(const ClanNameInput&) = delete;
+
+    const TextFieldPtr& field() const { return _field; }
+    /// Trims the text at both ends, shows it so, and takes the keyboard away.
+    std::string takeTrimmed();
+    void setVisible(bool visible) { _field->setVisible(visible); }
+
+private:
+    SkarvinUIManager& _uiManager;
+    TextFieldPtr _field;
+    Connections _keys;
+};
+
+/// How many characters, not bytes, a text has.
+std::size_t countCharacters(std::string_view text);
+
+}  // namespace ostrevan
