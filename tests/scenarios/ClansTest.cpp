@@ -18,10 +18,11 @@ namespace {
 /// What becomes of the requests that the game sends to the clan service.
 enum class Network { Up, Down, Slow, Rubbish };
 
-/// A player who has reached zone 60, and the real backend on loopback behind the game's network.
-class Clans : public Play, public TestBackend {
+/// A player who has reached zone 60, and the real backend on loopback behind the game's network; on both screen
+/// heights, for the screens must fit each.
+class Clans : public testing::TestWithParam<Device>, public PlayedGame, public TestBackend {
 protected:
-    Clans() {
+    Clans() : PlayedGame(GetParam()) {
         appSettings().backend.url = url();
         http().responder = [this](const HttpRequest& request) { return answer(request); };
     }
@@ -70,22 +71,23 @@ protected:
     }
 
     void closeMessage() { tapText("Okay"); }
+    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
 
     Network network = Network::Up;
 };
 
-TEST_F(Clans, ANicknameIsStoredAndShownExactlyAsTyped) {
+TEST_P(Clans, ANicknameIsStoredAndShownExactlyAsTyped) {
     for (const std::string name : {"<b>A&B%s</b>", "みなと 冒険者"}) {
         launchAtZone60();
         openClans();
         ASSERT_TRUE(findText("Choose Your Nickname:"));
-        saveShot("clan_name_screen");
+        shot("clan_name_screen");
         typeName("   " + name + "  ");
 
         EXPECT_TRUE(findText("Your name is\n" + name)) << name;
         EXPECT_FALSE(findNode("clanNameInput")) << "the name field outlived its screen";
         EXPECT_EQ(member(member(member(serviceView(), "result"), "user"), "nickname"), name);
-        saveShot("clan_selection_screen");
+        shot("clan_selection_screen");
 
         tapNode("closeButton");
         EXPECT_FALSE(isClanOpen()) << "the selection screen is a root: its close button closes the popup";
@@ -96,7 +98,7 @@ TEST_F(Clans, ANicknameIsStoredAndShownExactlyAsTyped) {
     }
 }
 
-TEST_F(Clans, TheNameScreenChecksTheNameBeforeSendingIt) {
+TEST_P(Clans, TheNameScreenChecksTheNameBeforeSendingIt) {
     launchAtZone60();
     openClans();
     typeName("    ");
@@ -109,7 +111,7 @@ TEST_F(Clans, TheNameScreenChecksTheNameBeforeSendingIt) {
     EXPECT_GT(http().requests.size(), sent);
 }
 
-TEST_F(Clans, TheOpeningShowsWhyItFailedAndCloses) {
+TEST_P(Clans, TheOpeningShowsWhyItFailedAndCloses) {
     struct Case {
         Network network;
         bool maintenance;
@@ -134,7 +136,7 @@ TEST_F(Clans, TheOpeningShowsWhyItFailedAndCloses) {
     }
 }
 
-TEST_F(Clans, AFailedChangeOfNicknameKeepsTheScreen) {
+TEST_P(Clans, AFailedChangeOfNicknameKeepsTheScreen) {
     launchAtZone60();
     openClans();
     network = Network::Down;
@@ -149,14 +151,14 @@ TEST_F(Clans, AFailedChangeOfNicknameKeepsTheScreen) {
     EXPECT_FALSE(isClanOpen());
 }
 
-TEST_F(Clans, ClosingWhileTheServiceIsSlowLeavesNothingBehind) {
+TEST_P(Clans, ClosingWhileTheServiceIsSlowLeavesNothingBehind) {
     launchAtZone60();
     openClans();
     network = Network::Slow;
     typeName("Ilsa");
     advance(3500);
     EXPECT_TRUE(findNode("loadIcon")) << "the spinner shows once the wait has grown long";
-    saveShot("clan_name_waiting");
+    shot("clan_name_waiting");
     tapNode("closeButton");
     EXPECT_FALSE(isClanOpen()) << "opened by the router, the name screen's close button closes the popup";
     EXPECT_FALSE(findNode("clanNameInput"));
@@ -169,7 +171,7 @@ TEST_F(Clans, ClosingWhileTheServiceIsSlowLeavesNothingBehind) {
     EXPECT_FALSE(findNode("clanNameInput"));
 }
 
-TEST_F(Clans, AZoneRecordIsSentToTheService) {
+TEST_P(Clans, AZoneRecordIsSentToTheService) {
     launch();
     user().getUniqueId();
     const std::string uid = user().uniqueId;
@@ -177,6 +179,9 @@ TEST_F(Clans, AZoneRecordIsSentToTheService) {
     advance(1000);
     EXPECT_EQ(member(serviceView(), "success"), true) << "the update made the player known";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, Clans, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return info.param == Device::Android ? "tall" : "short"; });
 
 }  // namespace
 }  // namespace ostrevan
