@@ -8,6 +8,7 @@
 #include "support/server/TestBackend.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ protected:
     }
 
     std::optional<HttpReply> answer(const HttpRequest& request) {
+        for (const auto& [service, body] : overrides)
+            if (request.url.ends_with("/" + service)) return HttpReply{.ok = true, .body = body};
         const bool isClan = request.url.find("/clans/") != std::string::npos &&
                             request.url.find("getServerVersion") == std::string::npos;
         if (isClan && network == Network::Down) return HttpReply{.ok = false, .error = "Connection refused"};
@@ -73,7 +76,47 @@ protected:
     void closeMessage() { tapText("Okay"); }
     void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
 
+    /// Names the game's player and opens the guild selection.
+    void startAsNewPlayer(const std::string& nickname = "Ilsa") {
+        launchAtZone60();
+        openClans();
+        typeName(nickname);
+        ASSERT_TRUE(findText("Your name is\n" + nickname));
+    }
+
+    void typeInto(const std::string& text) {
+        const NodePtr field = findNode("clanNameInput");
+        ASSERT_TRUE(field) << "no name field";
+        tap(field);
+        typeText(text);
+    }
+
+    void settle() {
+        advance(100);
+        stepFrames();
+    }
+
+    /// A request of the game's player, in their name.
+    Json askAsPlayer(const std::string& service, FormFields fields = {}) {
+        fields.insert({{"uid", user().getUniqueId()}, {"passwordHash", user().getPasswordHash()}});
+        return post("/clans/" + service + ".php", fields);
+    }
+
+    Json playerGuild() { return member(member(serviceView(), "result"), "guild"); }
+
+    void foundGuild(const std::string& name) {
+        user().rubies = 60;
+        tapText("Create Guild");
+        settle();
+        typeInto(name);
+        tapNode("createOkButton");
+        tapText("Yes");
+        settle();
+    }
+
     Network network = Network::Up;
+    /// Services answered with a fixed body instead of by the backend.
+    std::map<std::string, std::string> overrides;
 };
 
 TEST_P(Clans, ANicknameIsStoredAndShownExactlyAsTyped) {
@@ -178,6 +221,167 @@ TEST_P(Clans, AZoneRecordIsSentToTheService) {
     battle().guildManager().updatePlayer();
     advance(1000);
     EXPECT_EQ(member(serviceView(), "success"), true) << "the update made the player known";
+}
+
+TEST_P(Clans, AGuildIsFoundedForFiftyVoskitesAndDisbandedByItsLastMember) {
+    startAsNewPlayer();
+    user().rubies = 49;
+    tapText("Create Guild");
+    settle();
+    typeInto("Larks");
+    tapNode("createOkButton");
+    EXPECT_TRUE(ui().popupManager().getPopup("buyRubies")) << "short of Voskites, the premium shop opens";
+    EXPECT_FALSE(playerGuild().is_object()) << "nothing was sent";
+    ui().popupManager().clear();
+    tapNode("closeButton");
+
+    foundGuild("<i>Larks</i> & Co");
+    EXPECT_EQ(user().rubies, 10);
+    EXPECT_EQ(member(playerGuild(), "name"), "<i>Larks</i> & Co");
+    EXPECT_TRUE(findText("<i>Larks</i> & Co")) << "the guild's name heads the main screen as typed";
+    EXPECT_TRUE(findText("Disband"));
+    EXPECT_TRUE(findText("Manage"));
+    EXPECT_FALSE(findNode("clanNameInput"));
+    shot("clan_main_screen");
+
+    tapText("Disband");
+    tapText("Yes");
+    settle();
+    EXPECT_FALSE(isClanOpen());
+    EXPECT_FALSE(playerGuild().is_object());
+}
+
+TEST_P(Clans, ARefusedFoundingCostsNothing) {
+    ask("rival", "updatePlayer", {{"highestZone", "60"}});
+    ask("rival", "changeNickname", {{"newNickname", "rival"}});
+    ask("rival", "createGuild", {{"guildName", "Larks"}});
+    startAsNewPlayer();
+    foundGuild("Larks");
+    EXPECT_EQ(user().rubies, 60);
+    EXPECT_TRUE(findNode("createError")) << "the create screen stays";
+}
+
+TEST_P(Clans, APlayerFindsAGuildAsksToJoinAndWithdraws) {
+    addPlayer("master");
+    ask("master", "createGuild", {{"guildName", "Éclair"}});
+    startAsNewPlayer();
+
+    tapText("Join A Guild");
+    settle();
+    typeInto("Éclair");
+    tapNode("searchButton");
+    settle();
+    EXPECT_TRUE(findText("Éclair")) << "the found guild's name heads its screen";
+    EXPECT_TRUE(findText("master"));
+    EXPECT_FALSE(findNode("clanNameInput")) << "the find screen's field hides under the found screen";
+    shot("clan_found_screen");
+
+    tapNode("joinButton");
+    settle();
+    EXPECT_TRUE(findText("Your request has been sent."));
+    EXPECT_FALSE(isClanOpen());
+    EXPECT_FALSE(findNode("clanNameInput"));
+    closeMessage();
+
+    openClans();
+    EXPECT_TRUE(findText("You sent a request to join the guild \"Éclair\". We're waiting for a response from the "
+                         "guild master."));
+    shot("clan_request_screen");
+    tapText("Cancel my request");
+    settle();
+    EXPECT_TRUE(findText("Your name is\nIlsa")) << "the withdrawn request leads back to the guild selection";
+    EXPECT_FALSE(playerGuild().is_object());
+}
+
+TEST_P(Clans, AnAcceptedMemberIsLetInOnRefreshAndLeaves) {
+    addPlayer("master");
+    ask("master", "createGuild", {{"guildName", "Éclair"}});
+    startAsNewPlayer();
+    tapText("Join A Guild");
+    settle();
+    tapNode("randomGuildButton");
+    settle();
+    tapNode("joinButton");
+    settle();
+    closeMessage();
+    openClans();
+    ask("master", "acceptGuildRequest", {{"guildName", "Éclair"}, {"uidToAccept", user().uniqueId}});
+
+    tapNode("refreshButton");
+    settle();
+    EXPECT_TRUE(findText("You sent a request to join the guild \"Éclair\". We're waiting for a response from the "
+                         "guild master."))
+        << "a refresh within ten seconds of the last load sends nothing";
+    advance(11'000);
+    tapNode("refreshButton");
+    settle();
+    EXPECT_TRUE(findText("Options")) << "the accepted request opens the guild main screen";
+    EXPECT_FALSE(findText("Disband")) << "a member sees no master's buttons";
+
+    // A refused leave keeps the player in the guild, with the reason.
+    tapText("Options");
+    settle();
+    overrides["leaveGuild.php"] = R"({"success":false,"reason":"Not during a raid"})";
+    tapText("Leave Guild");
+    tapText("Yes");
+    settle();
+    EXPECT_TRUE(findText("Not during a raid"));
+    closeMessage();
+    EXPECT_TRUE(findText("Leave Guild")) << "still in the guild, still on its options";
+
+    overrides.clear();
+    tapText("Leave Guild");
+    tapText("Yes");
+    settle();
+    EXPECT_TRUE(findText("Your name is\nIlsa"));
+    EXPECT_FALSE(playerGuild().is_object());
+}
+
+TEST_P(Clans, TheMasterHandsTheGuildOver) {
+    startAsNewPlayer();
+    foundGuild("Larks");
+    addPlayer("ally");
+    ask("ally", "requestToJoinGuild", {{"guildName", "Larks"}});
+    askAsPlayer("acceptGuildRequest",
+                {{"guildName", "Larks"}, {"uidToAccept", "ally"}, {"guildMasterUid", user().uniqueId}});
+    advance(11'000);
+    tapNode("refreshButton");  // the popup would reuse its fresh guild info, which has not got the new member yet
+    settle();
+    EXPECT_TRUE(findText("Disband"));
+
+    tapText("Options");
+    settle();
+    tapText("Assign Guild Master");
+    settle();
+    tapNode("assignBox");
+    EXPECT_TRUE(findText("To: ally"));
+    shot("clan_assign_master");
+    tapNode("assignButton");
+    settle();
+    EXPECT_EQ(member(playerGuild(), "guildMasterUid"), "ally");
+    EXPECT_FALSE(findText("Disband")) << "the fresh main screen is a member's";
+    EXPECT_TRUE(findText("Options"));
+}
+
+TEST_P(Clans, EveryScreenSaysWhenTheServiceIsDownAndCanBeLeft) {
+    startAsNewPlayer();
+    for (const char* screen : {"Join A Guild", "Create Guild"}) {
+        tapText(screen);
+        settle();
+        user().rubies = 60;
+        typeInto("Larks");
+        network = Network::Down;
+        tapNode(std::string(screen) == "Join A Guild" ? "searchButton" : "createOkButton");
+        if (findText("Yes")) tapText("Yes");
+        settle();
+        EXPECT_TRUE(findText("Server timed out, try again later")) << screen;
+        closeMessage();
+        network = Network::Up;
+        tapNode("closeButton");
+        EXPECT_TRUE(findText("Your name is\nIlsa")) << screen;
+        EXPECT_FALSE(findNode("clanNameInput")) << screen;
+    }
+    EXPECT_EQ(user().rubies, 60) << "a failed founding costs nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Clans, testing::Values(Device::Android, Device::Desktop),

@@ -43,8 +43,9 @@ FormFields GuildManager::identity(FormFields extra) const {
 
 // ---- Guild info ----------------------------------------------------------------------------------------------------
 
-void GuildManager::loadGuildInfo(GuildInfoCallback callback) {
+void GuildManager::loadGuildInfo(GuildInfoCallback callback, const void* owner) {
     _guildInfoCallback = std::move(callback);
+    _guildInfoOwner = owner;
     // Loading again replaces the request in flight, so only the newest reply is heard.
     _guildInfoLoader->load(
         url("getGuildInfo.php"), [this] { onGuildInfoLoaded(); }, [this](const std::string&) { onGuildInfoFailed(); },

@@ -52,12 +52,17 @@ public:
 
     // The three requests of its own
 
-    /// A call while one is out supersedes it: only the newest reply is heard, by the newest callback.
-    void loadGuildInfo(GuildInfoCallback callback = nullptr);
+    /// A call while one is out supersedes it: only the newest reply is heard, by the newest callback. `owner` names
+    /// whoever asked, so that they forget only their own callback.
+    void loadGuildInfo(GuildInfoCallback callback = nullptr, const void* owner = nullptr);
     void updatePlayer(ReplyCallback callback = nullptr);
     /// Only for the master of the cached guild; otherwise nothing is sent and the callback never runs.
     void updateGuildRank(ReplyCallback callback = nullptr, int forceStop = 0);
-    void removeGuildInfoCallback() { _guildInfoCallback = nullptr; }
+    /// Forgets the guild-info callback; with an owner, only when it is still theirs, for a screen that goes must not
+    /// take the answer from the screen that asked after it.
+    void removeGuildInfoCallback(const void* owner = nullptr) {
+        if (!owner || owner == _guildInfoOwner) _guildInfoCallback = nullptr;
+    }
     void removeAllCallbacks();
 
     // The cache
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<DataLoader> _updatePlayerLoader = std::make_unique<DataLoader>();
     std::unique_ptr<DataLoader> _updateRankLoader = std::make_unique<DataLoader>();
     GuildInfoCallback _guildInfoCallback;
+    const void* _guildInfoOwner = nullptr;
     ReplyCallback _updatePlayerCallback;
     ReplyCallback _updateRankCallback;
 

@@ -54,11 +54,13 @@ void ClanNameScreen::onOkay() {
         return GpuTextManager::setText(_errorTextField, _("Name cannot exceed 30 characters."));
 
     _request.post("changeNickname.php", {{"newNickname", name}}, [this](const Json&) {
-        _request.reloadGuildInfo([this](const GuildInfoPtr&) {
-            // The new selection screen replaces the one that opened this screen, and shows the new name.
-            _clanScreen.showMainSelectionScreen();
-            onCloseClick();
-        });
+        _request.reloadGuildInfo(
+            [this](const GuildInfoPtr&) {
+                // The new selection screen replaces the one that opened this screen, and shows the new name.
+                _clanScreen.showMainSelectionScreen();
+                onCloseClick();
+            },
+            ClanRequest::Lost::AsUnexpected);
     });
 }
 

@@ -8,8 +8,13 @@
 #include "models/UserData.h"
 #include "platform/runtime/Log.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/clans/ClanCreateScreen.h"
+#include "ui/clans/ClanFindScreen.h"
+#include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanMainSelectionScreen.h"
 #include "ui/clans/ClanNameScreen.h"
+#include "ui/clans/ClanOptionsScreen.h"
+#include "ui/clans/ClanRequestScreen.h"
 #include "ui/clans/ClanWidgets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -103,10 +108,15 @@ void ClanScreen::route(const GuildInfoPtr& info) {
         showNameScreen();
     } else if (!info->guild) {
         showMainSelectionScreen();
+    } else if (!info->user->isGuildRequest) {
+        UserData& user = userData();
+        if (!user.hasJoinedGuild) {
+            user.hasJoinedGuild = true;
+            SkarvinFlurryManager::instance().joinClan();
+        }
+        showMainScreen();
     } else {
-        // The guild main and pending request screens are not in this build: the popup must not stay open empty.
-        logDebug("The clan screens of a guild are not in this build");
-        return close();
+        showRequestScreen();
     }
     checkRank(*info);
 }
@@ -130,11 +140,54 @@ void ClanScreen::showMainSelectionScreen() {
 }
 
 void ClanScreen::showFindScreen() {
-    logDebug("The find guild screen is not in this build");
+    open("clanFindScreen", std::make_shared<ClanFindScreen>(*this));
+}
+
+std::shared_ptr<ClanFoundScreen> ClanScreen::showFoundScreen(GuildInfoPtr reply) {
+    if (_isClosed) return nullptr;
+    auto screen = std::make_shared<ClanFoundScreen>(*this, std::move(reply));
+    open("clanFoundScreen", screen);
+    return screen;
 }
 
 void ClanScreen::showCreateScreen() {
-    logDebug("The create guild screen is not in this build");
+    open("clanCreateScreen", std::make_shared<ClanCreateScreen>(*this));
+}
+
+void ClanScreen::showRequestScreen() {
+    open("clanRequestScreen", std::make_shared<ClanRequestScreen>(*this));
+}
+
+void ClanScreen::showMainScreen() {
+    open("clanMainScreen", std::make_shared<ClanMainScreen>(*this));
+}
+
+void ClanScreen::showOptionsScreen() {
+    open("clanOptionsScreen", std::make_shared<ClanOptionsScreen>(*this));
+}
+
+void ClanScreen::showAssignMasterScreen() {
+    open("clanAssignMasterScreen", std::make_shared<ClanAssignMasterScreen>(*this));
+}
+
+void ClanScreen::showMembersScreen() {
+    logDebug("The members screen is not in this build");
+}
+
+void ClanScreen::showManageRequestScreen() {
+    logDebug("The join request screen is not in this build");
+}
+
+void ClanScreen::showMessageBoardScreen() {
+    logDebug("The message board is not in this build");
+}
+
+void ClanScreen::showRaidScreen() {
+    logDebug("The raid screen is not in this build");
+}
+
+void ClanScreen::showCollectRubyScreen() {
+    logDebug("The raid reward screen is not in this build");
 }
 
 void ClanScreen::showMessageScreen(const std::string& message, std::function<void()> onClose,

@@ -15,6 +15,7 @@
 namespace ostrevan {
 
 class BattleUI;
+class ClanFoundScreen;
 class ClanHeader;
 class GpuUI;
 class SkarvinUIManager;
@@ -52,9 +53,21 @@ public:
 
     void showNameScreen();
     void showMainSelectionScreen();
-    /// Looking for a guild and founding one come with the next screens; until then these do nothing.
     void showFindScreen();
+    /// With the accepted answer of a search. Null when the popup has closed.
+    std::shared_ptr<ClanFoundScreen> showFoundScreen(GuildInfoPtr reply);
     void showCreateScreen();
+    void showRequestScreen();
+    void showMainScreen();
+    void showOptionsScreen();
+    void showAssignMasterScreen();
+    // The members, the join requests, the board and the raids have no screens in this build yet: these openers are
+    // where they go, and do nothing until then.
+    void showMembersScreen();
+    void showManageRequestScreen();
+    void showMessageBoardScreen();
+    void showRaidScreen();
+    void showCollectRubyScreen();
     void showMessageScreen(const std::string& message, std::function<void()> onClose = nullptr,
                            const std::string& description = "");
     void showRewardsScreen();

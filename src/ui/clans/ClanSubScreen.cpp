@@ -1,7 +1,9 @@
 #include "ui/clans/ClanSubScreen.h"
 
+#include "core/time/ServerTimeKeeper.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/Atlases.h"
+#include "platform/runtime/Log.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/clans/ClanScreen.h"
 
@@ -46,23 +48,36 @@ void ClanRequest::postAs(std::string_view service, FormFields fields, std::funct
         std::move(fields));
 }
 
-void ClanRequest::reloadGuildInfo(std::function<void(const GuildInfoPtr&)> good, std::function<void()> error) {
+void ClanRequest::reloadGuildInfo(std::function<void(const GuildInfoPtr&)> good, Lost lost) {
     _loadIcon.start();
     _isAskingGuildInfo = true;
     const std::weak_ptr<bool> alive = _alive;
     _host.guildManager().loadGuildInfo(
-        [this, alive, good = std::move(good), error = std::move(error)](const GuildInfoResult& result) {
+        [this, alive, good = std::move(good), lost](const GuildInfoResult& result) {
             if (alive.expired()) return;
             _isAskingGuildInfo = false;
             _loadIcon.stop();
-            _host.onLoadCompleteHandler(result, good, error);
-        });
+            if (result.success || lost == Lost::AsUnexpected) return _host.onLoadCompleteHandler(result, good);
+            _host.onLoadErrorHandler(&result);
+        },
+        this);
+}
+
+bool ClanRequest::refreshGuildInfo(std::function<void(const GuildInfoPtr&)> good) {
+    constexpr double REFRESH_GAP_MS = 10'000;
+    GuildManager& guilds = _host.guildManager();
+    const double now = serverTime();
+    logDebug("diff {}", now - guilds.guildInfoUpdatedTime);
+    if (now - guilds.guildInfoUpdatedTime <= REFRESH_GAP_MS) return false;
+    guilds.guildInfoUpdatedTime = now;
+    reloadGuildInfo(std::move(good));
+    return true;
 }
 
 void ClanRequest::dispose() {
     _loader.dispose();
     _loadIcon.stop();
-    if (_isAskingGuildInfo && _alive) _host.guildManager().removeGuildInfoCallback();
+    if (_isAskingGuildInfo && _alive) _host.guildManager().removeGuildInfoCallback(this);
     _isAskingGuildInfo = false;
     _alive.reset();
 }

@@ -25,6 +25,9 @@ public:
 
     /// A request is out: the screen's request buttons do nothing meanwhile.
     bool loading() const { return _loadIcon.loading(); }
+    /// For a request that a part of the screen sends itself.
+    void markLoading() { _loadIcon.start(); }
+    void markDone() { _loadIcon.stop(); }
 
     /// Posts the service with the player's identity under `fields`. `good` gets an accepted reply.
     void post(std::string_view service, FormFields fields, std::function<void(const Json&)> good,
@@ -32,8 +35,19 @@ public:
     /// The same without the identity, for the master's requests that name their own.
     void postAs(std::string_view service, FormFields fields, std::function<void(const Json&)> good,
                 std::function<void()> bad = nullptr, std::function<void()> error = nullptr);
+    /// How a guild info that came back without a reply is shown.
+    enum class Lost {
+        /// By the shared failure handling: a time-out keeps the screen.
+        AsFailure,
+        /// As "Unexpected Error", which closes the popup.
+        AsUnexpected
+    };
     /// Asks the client for the guild info again; `good` gets the new one if the service gave it.
-    void reloadGuildInfo(std::function<void(const GuildInfoPtr&)> good, std::function<void()> error = nullptr);
+    void reloadGuildInfo(std::function<void(const GuildInfoPtr&)> good, Lost lost = Lost::AsFailure);
+
+    /// The refresh button's reload, which goes out only when the last successful load or refresh is more than ten
+    /// seconds old. It stamps the time at once, so a failed refresh counts too. False when it sent nothing.
+    bool refreshGuildInfo(std::function<void(const GuildInfoPtr&)> good);
 
     /// Drops the request in flight; the spinner goes with the screen's display.
     void dispose();
