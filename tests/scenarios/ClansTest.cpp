@@ -2,6 +2,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/clans/GuildManager.h"
 #include "models/UserData.h"
+#include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "server/Reasons.h"
 #include "support/game/Play.h"
@@ -9,6 +10,9 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
+
+#include <algorithm>
+#include <ranges>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -176,6 +180,7 @@ TEST_P(Clans, TheOpeningShowsWhyItFailedAndCloses) {
         appSettings().backend.url = url();
         http().responder = [this](const HttpRequest& request) { return answer(request); };
         backend().setMaintenance(false);
+        overrides.clear();
     }
 }
 
@@ -214,11 +219,10 @@ TEST_P(Clans, ClosingWhileTheServiceIsSlowLeavesNothingBehind) {
     EXPECT_FALSE(findNode("clanNameInput"));
 }
 
-TEST_P(Clans, AZoneRecordIsSentToTheService) {
+TEST_P(Clans, ANewBestZoneIsSentToTheService) {
     launch();
-    user().getUniqueId();
-    const std::string uid = user().uniqueId;
-    battle().guildManager().updatePlayer();
+    EXPECT_EQ(member(serviceView(), "success"), false) << "the service does not know the player yet";
+    user().completeZone(*user().zoneManager().curZone());
     advance(1000);
     EXPECT_EQ(member(serviceView(), "success"), true) << "the update made the player known";
 }
@@ -243,6 +247,22 @@ TEST_P(Clans, AGuildIsFoundedForFiftyVoskitesAndDisbandedByItsLastMember) {
     EXPECT_TRUE(findText("Manage"));
     EXPECT_FALSE(findNode("clanNameInput"));
     shot("clan_main_screen");
+
+    // The new master tells the service of the guild's rank at once.
+    const auto rank = std::ranges::find_if(http().requests | std::views::reverse, [](const HttpRequest& request) {
+        return request.url.ends_with("/updateGuildRank.php");
+    });
+    ASSERT_NE(rank, http().requests.rend());
+    EXPECT_EQ(rank->fields.at("highestZoneReachedAverage"), "60");
+    EXPECT_EQ(rank->fields.at("stop"), "0");
+    EXPECT_EQ(rank->fields.at("guildName"), "<i>Larks</i> & Co");
+
+    tapText("Manage");
+    settle();
+    EXPECT_TRUE(findText("You have no requests to join your guild.\nWhen players request to join, you will see their "
+                         "requests here."));
+    tapText("OK");
+    EXPECT_TRUE(findText("Disband")) << "the message's OK returns to the main screen";
 
     tapText("Disband");
     tapText("Yes");
@@ -361,6 +381,11 @@ TEST_P(Clans, TheMasterHandsTheGuildOver) {
     EXPECT_EQ(member(playerGuild(), "guildMasterUid"), "ally");
     EXPECT_FALSE(findText("Disband")) << "the fresh main screen is a member's";
     EXPECT_TRUE(findText("Options"));
+
+    tapText("Options");
+    settle();
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isClanOpen()) << "the back key closes the whole popup";
 }
 
 TEST_P(Clans, EveryScreenSaysWhenTheServiceIsDownAndCanBeLeft) {
@@ -382,6 +407,31 @@ TEST_P(Clans, EveryScreenSaysWhenTheServiceIsDownAndCanBeLeft) {
         EXPECT_FALSE(findNode("clanNameInput")) << screen;
     }
     EXPECT_EQ(user().rubies, 60) << "a failed founding costs nothing";
+}
+
+TEST_P(Clans, ClosingAScreenWithAReplyPendingIsClean) {
+    startAsNewPlayer();
+    user().rubies = 60;
+    for (const char* screen : {"Join A Guild", "Create Guild"}) {
+        tapText(screen);
+        settle();
+        typeInto("Larks");
+        network = Network::Slow;
+        const std::size_t sent = http().requests.size();
+        tapNode(std::string(screen) == "Join A Guild" ? "searchButton" : "createOkButton");
+        if (findText("Yes")) tapText("Yes");
+        settle();
+        ASSERT_EQ(http().requests.size(), sent + 1) << screen;
+        tapNode("closeButton");
+        EXPECT_FALSE(findNode("clanNameInput")) << screen;
+
+        // The late acceptance reaches nobody: nothing opens and nothing is charged.
+        http().reply(sent, R"({"success":true,"reason":"","result":{"guild":{"name":"Larks"}}})");
+        settle();
+        network = Network::Up;
+        EXPECT_TRUE(findText("Your name is\nIlsa")) << screen;
+        EXPECT_EQ(user().rubies, 60) << screen;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, Clans, testing::Values(Device::Android, Device::Desktop),

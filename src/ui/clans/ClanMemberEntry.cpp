@@ -22,15 +22,18 @@ ClanMemberEntry::ClanMemberEntry(const GuildMember& member, bool isPlayer, bool 
     : _member(member),
       _background(_display->addChild(atlasImage(isPlayer ? "hero_entry_gold_bg" : "hero_entry_bg", {ROW_X, 0}))) {
     _display->setName("memberRow");
-    _name = _display->addChild(clanText(24, 280, 50, 0xFFFFFF, GpuTextManager::SYSTEM_FONT));
-    _name->setStandardFilter();
+    // Dark ink on the paper row, as in the game's other lists.
+    _name = _display->addChild(clanText(24, 280, 50, GpuTextManager::TEXT_COLOR_REGULAR, GpuTextManager::SYSTEM_FONT));
+    _name->setFilters(std::nullopt);
+    _name->field().setVAlign(VAlign::Center);
     _name->setLiteralText(member.nickname);
     _name->autoSizeFont();
     _name->setX(30);
     _name->setY(TEXT_Y);
 
-    _zone = _display->addChild(clanText(24, 280, 50));
-    _zone->setStandardFilter();
+    _zone = _display->addChild(clanText(24, 280, 50, GpuTextManager::TEXT_COLOR_BOLD));
+    _zone->setFilters(std::nullopt);
+    _zone->field().setVAlign(VAlign::Center);
     GpuTextManager::setText(_zone, numberToText(member.highestZone));
     _zone->setX(320);
     _zone->setY(TEXT_Y);

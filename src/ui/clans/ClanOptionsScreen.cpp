@@ -96,9 +96,11 @@ ClanAssignMasterEntry::ClanAssignMasterEntry(std::string userName, std::string u
     _checkMark = _display->addChild(centredImage("check_mark", {70, 67}));
     _checkMark->setTouchable(false);
     _checkMark->setVisible(false);
-    const GpuVectorTextPtr name = _display->addChild(clanText(18, 500, 70, 0xFFFFFF, GpuTextManager::SYSTEM_FONT));
-    name->setStandardFilter();
+    const GpuVectorTextPtr name =
+        _display->addChild(clanText(18, 500, 70, GpuTextManager::TEXT_COLOR_REGULAR, GpuTextManager::SYSTEM_FONT));
+    name->setFilters(std::nullopt);
     name->setHAlign(HAlign::Left);
+    name->field().setVAlign(VAlign::Center);
     name->setLiteralText(_userName);
     name->autoSizeFont();
     name->setX(115);

@@ -45,7 +45,9 @@ ClanScreen::ClanScreen(GpuUI& gpuUI, SkarvinUIManager& uiManager)
 }
 
 ClanScreen::~ClanScreen() {
-    ClanScreen::dispose();
+    // A popup still open when the game ends is not disposed: the battle may be gone, so touch nothing of it.
+    _opening.cancel();
+    if (_loadIcon) _loadIcon->dispose();
 }
 
 GuildManager& ClanScreen::guildManager() const {

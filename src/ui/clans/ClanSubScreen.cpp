@@ -21,7 +21,8 @@ ClanRequest::ClanRequest(ClanScreen& host, SpritePtr holder)
     : _host(host), _loadIcon(std::move(holder), ClanScreen::LOAD_ICON_DELAY_MS) {}
 
 ClanRequest::~ClanRequest() {
-    dispose();
+    // Not `dispose`: the host may be gone by now, and the guild-info callback is guarded anyway.
+    _loader.dispose();
 }
 
 void ClanRequest::post(std::string_view service, FormFields fields, std::function<void(const Json&)> good,
