@@ -313,6 +313,40 @@ TEST_P(Clans, APlayerFindsAGuildAsksToJoinAndWithdraws) {
     EXPECT_FALSE(playerGuild().is_object());
 }
 
+TEST_P(Clans, AFullGuildListsItsMembersButTakesNoRequest) {
+    addPlayer("master", 400);
+    ask("master", "createGuild", {{"guildName", "Crowded"}});
+    for (int i = 1; i <= 19; ++i) {
+        const std::string uid = "player" + std::to_string(i);
+        addPlayer(uid, 100 + i);
+        ask(uid, "requestToJoinGuild", {{"guildName", "Crowded"}});
+        if (i < 19) ask("master", "acceptGuildRequest", {{"guildName", "Crowded"}, {"uidToAccept", uid}});
+    }
+    startAsNewPlayer();
+    tapText("Join A Guild");
+    settle();
+    typeInto("Crowded");
+    tapNode("searchButton");
+    settle();
+    EXPECT_TRUE(findText("That guild is full! Try another one")) << "19 members and a request fill a guild";
+    closeMessage();
+    EXPECT_TRUE(findText("player18"));
+    EXPECT_FALSE(findText("player19")) << "a requester is not listed";
+    shot("clan_found_full_guild");
+
+    const std::size_t sent = http().requests.size();
+    tapNode("joinButton");
+    settle();
+    EXPECT_EQ(http().requests.size(), sent) << "the greyed button sends nothing";
+
+    tapNode("closeButton");
+    EXPECT_TRUE(findNode("clanNameInput")) << "the find screen's field shows again";
+    EXPECT_EQ(findNode("clanNameInput") ? std::static_pointer_cast<TextField>(findNode("clanNameInput"))->text() : "",
+              "Crowded");
+    tapNode("closeButton");
+    EXPECT_FALSE(findNode("clanNameInput"));
+}
+
 TEST_P(Clans, AnAcceptedMemberIsLetInOnRefreshAndLeaves) {
     addPlayer("master");
     ask("master", "createGuild", {{"guildName", "Éclair"}});
