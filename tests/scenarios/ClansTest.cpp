@@ -233,6 +233,7 @@ TEST_P(Clans, AGuildIsFoundedForFiftyVoskitesAndDisbandedByItsLastMember) {
     tapText("Create Guild");
     settle();
     typeInto("Larks");
+    shot("clan_create_screen");
     tapNode("createOkButton");
     EXPECT_TRUE(ui().popupManager().getPopup("buyRubies")) << "short of Voskites, the premium shop opens";
     EXPECT_FALSE(playerGuild().is_object()) << "nothing was sent";
@@ -289,6 +290,7 @@ TEST_P(Clans, APlayerFindsAGuildAsksToJoinAndWithdraws) {
     tapText("Join A Guild");
     settle();
     typeInto("Éclair");
+    shot("clan_find_screen");
     tapNode("searchButton");
     settle();
     EXPECT_TRUE(findText("Éclair")) << "the found guild's name heads its screen";
@@ -375,6 +377,7 @@ TEST_P(Clans, AnAcceptedMemberIsLetInOnRefreshAndLeaves) {
     // A refused leave keeps the player in the guild, with the reason.
     tapText("Options");
     settle();
+    shot("clan_options_screen");
     overrides["leaveGuild.php"] = R"({"success":false,"reason":"Not during a raid"})";
     tapText("Leave Guild");
     tapText("Yes");
