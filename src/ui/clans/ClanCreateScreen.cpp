@@ -82,11 +82,10 @@ void ClanCreateScreen::build() {
 
 void ClanCreateScreen::onOkay() {
     if (_request.loading()) return;
-    _errorText->setText("");
-    _guildName = _input->takeTrimmed();
-    if (_guildName.empty()) return GpuTextManager::setText(_errorText, _("Guild name is empty."));
-    if (countCharacters(_guildName) > ClanNameInput::MAX_CHARS)
-        return GpuTextManager::setText(_errorText, _("Guild name cannot exceed 30 characters."));
+    const std::optional<std::string> name =
+        _input->takeName(_errorText, _("Guild name is empty."), _("Guild name cannot exceed 30 characters."));
+    if (!name) return;
+    _guildName = *name;
 
     PopupManager& popups = _clanScreen.uiManager().popupManager();
     if (_clanScreen.userData().rubies < GUILD_COST) return popups.showQuickBuy(GUILD_COST);

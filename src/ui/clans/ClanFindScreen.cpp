@@ -17,24 +17,11 @@ namespace ostrevan {
 
 namespace {
 
-using GpuUIFunctionalityProvider::provideBasicButton;
-using GpuUIFunctionalityProvider::WITH_PRESS_EFFECT;
-
 constexpr std::uint32_t ERROR_COLOR = 0xFF0000;
 constexpr std::uint32_t GREYED = 0x888888;
 constexpr double TEXT_X = (SCREEN_WIDTH - 600) / 2;
 constexpr double LIST_TOP = 250;
 constexpr double LIST_BOTTOM_MARGIN = 140;
-
-template <class Button>
-void place(Sprite& screen, const std::shared_ptr<Button>& button, double y, std::string name,
-           std::function<void()> onTap) {
-    button->setX(SCREEN_WIDTH / 2);
-    button->setY(y);
-    button->display()->setName(std::move(name));
-    screen.addChild(button->display());
-    provideBasicButton(button->display(), std::move(onTap), WITH_PRESS_EFFECT);
-}
 
 }  // namespace
 
@@ -60,7 +47,8 @@ void ClanFindScreen::build() {
     _input.emplace(_clanScreen.uiManager(), Point{SCREEN_WIDTH / 2, 290});
 
     _searchButton = _clanScreen.createShortButton(_("Search"));
-    place(*_display, _searchButton, 370, "searchButton", [this] { onSearch(); });
+    addClanButton(
+        *_display, *_searchButton, 370, [this] { onSearch(); }, "searchButton");
 
     const GpuVectorTextPtr orText = _display->addChild(clanText(24, 600, 40));
     GpuTextManager::setText(orText, _("- or -"));
@@ -68,19 +56,19 @@ void ClanFindScreen::build() {
     orText->setY(430);
 
     _randomButton = _clanScreen.createLongButton(_("Find a random Guild"));
-    place(*_display, _randomButton, 520, "randomGuildButton", [this] {
-        if (!_request.loading()) sendSearchGuild();
-    });
+    addClanButton(
+        *_display, *_randomButton, 520,
+        [this] {
+            if (!_request.loading()) sendSearchGuild();
+        },
+        "randomGuildButton");
 }
 
 void ClanFindScreen::onSearch() {
     if (_request.loading()) return;
-    _errorText->setText("");
-    const std::string name = _input->takeTrimmed();
-    if (name.empty()) return GpuTextManager::setText(_errorText, _("Name cannot be blank."));
-    if (countCharacters(name) > ClanNameInput::MAX_CHARS)
-        return GpuTextManager::setText(_errorText, _("Name cannot exceed 30 characters."));
-    sendSearchGuild(name);
+    const std::optional<std::string> name =
+        _input->takeName(_errorText, _("Name cannot be blank."), _("Name cannot exceed 30 characters."));
+    if (name) sendSearchGuild(*name);
 }
 
 void ClanFindScreen::sendSearchGuild(const std::string& name) {
@@ -146,12 +134,16 @@ void ClanFoundScreen::build() {
 
     const double listBottom = _scrollbarWrapper->scrollBgY() + _scrollbarWrapper->scrollBgHeight();
     _joinButton = _clanScreen.createLongButton(_("Request to Join"));
-    place(*_display, _joinButton, listBottom + 36, "joinButton", [this] { onJoin(); });
+    addClanButton(
+        *_display, *_joinButton, listBottom + 36, [this] { onJoin(); }, "joinButton");
     _cancelButton = _clanScreen.createLongButton(_("Cancel"));
-    place(*_display, _cancelButton, listBottom + 104, "cancelButton", [this] {
-        _clanScreen.showFindScreen();
-        onCloseClick();
-    });
+    addClanButton(
+        *_display, *_cancelButton, listBottom + 104,
+        [this] {
+            _clanScreen.showFindScreen();
+            onCloseClick();
+        },
+        "cancelButton");
 
     if (static_cast<int>(guild.memberUids.size()) >= GuildManager::MEMBER_LIMIT) {
         _isFull = true;

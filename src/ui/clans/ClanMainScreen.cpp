@@ -57,10 +57,8 @@ void ClanMainScreen::build() {
     const double step = (screenHeight() - HEADER_ZONE - FIRST_GAP - BOTTOM_GAP) / static_cast<double>(SLOTS);
     for (int slot = 0; slot < SLOTS; ++slot) {
         std::shared_ptr<LongButton> button = host.createLongButton(_(menu[slot].first));
-        button->setX(SCREEN_WIDTH / 2);
-        button->setY(HEADER_ZONE + FIRST_GAP + step * slot + button->height() / 2);
-        _display->addChild(button->display());
-        provideBasicButton(button->display(), menu[slot].second, WITH_PRESS_EFFECT);
+        addClanButton(*_display, *button, HEADER_ZONE + FIRST_GAP + step * slot + button->height() / 2,
+                      menu[slot].second);
         _buttons[slot] = std::move(button);
     }
 

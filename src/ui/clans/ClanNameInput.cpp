@@ -1,5 +1,6 @@
 #include "ui/clans/ClanNameInput.h"
 
+#include "framework/gpu/GpuTextManager.h"
 #include "framework/ui/TextManager.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
@@ -58,6 +59,21 @@ std::string ClanNameInput::takeTrimmed() {
     _field->setText(trimmed);
     if (Stage::instance().focus() == _field) Stage::instance().setFocus(nullptr);
     return trimmed;
+}
+
+std::optional<std::string> ClanNameInput::takeName(const std::shared_ptr<GpuVectorText>& errorLine,
+                                                   std::string_view blank, std::string_view tooLong) {
+    errorLine->setText("");
+    std::string name = takeTrimmed();
+    if (name.empty()) {
+        GpuTextManager::setText(errorLine, blank);
+        return std::nullopt;
+    }
+    if (countCharacters(name) > MAX_CHARS) {
+        GpuTextManager::setText(errorLine, tooLong);
+        return std::nullopt;
+    }
+    return name;
 }
 
 }  // namespace ostrevan

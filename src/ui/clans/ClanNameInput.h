@@ -3,10 +3,13 @@
 #include "platform/runtime/Handles.h"
 #include "platform/scene/text/TextField.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace ostrevan {
 
+class GpuVectorText;
 class SkarvinUIManager;
 
 /// The one-line field in which a player types a name on a clan screen. It lies at the bottom of the classic layer,
@@ -25,6 +28,9 @@ public:
     const TextFieldPtr& field() const { return _field; }
     /// Trims the text at both ends, shows it so, and takes the keyboard away.
     std::string takeTrimmed();
+    /// The trimmed name, or nothing after showing on `errorLine` why it cannot be sent (both texts come translated).
+    std::optional<std::string> takeName(const std::shared_ptr<GpuVectorText>& errorLine, std::string_view blank,
+                                        std::string_view tooLong);
     void setVisible(bool visible) { _field->setVisible(visible); }
 
 private:

@@ -36,24 +36,18 @@ void ClanNameScreen::build() {
     _classicInputTextField.emplace(_clanScreen.uiManager(), Point{SCREEN_WIDTH / 2, FIELD_Y});
 
     _okButton = _clanScreen.createShortButton(_("OK"));
-    _okButton->display()->setName("nameOkButton");
-    _okButton->setX(SCREEN_WIDTH / 2);
-    _okButton->setY(BUTTON_Y);
-    _display->addChild(_okButton->display());
-    GpuUIFunctionalityProvider::provideBasicButton(
-        _okButton->display(), [this] { onOkay(); }, GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+    addClanButton(
+        *_display, *_okButton, BUTTON_Y, [this] { onOkay(); }, "nameOkButton");
     addCloseButton();
 }
 
 void ClanNameScreen::onOkay() {
     if (_request.loading()) return;
-    _errorTextField->setText("");
-    const std::string name = _classicInputTextField->takeTrimmed();
-    if (name.empty()) return GpuTextManager::setText(_errorTextField, _("Name cannot be blank."));
-    if (countCharacters(name) > ClanNameInput::MAX_CHARS)
-        return GpuTextManager::setText(_errorTextField, _("Name cannot exceed 30 characters."));
+    const std::optional<std::string> name = _classicInputTextField->takeName(
+        _errorTextField, _("Name cannot be blank."), _("Name cannot exceed 30 characters."));
+    if (!name) return;
 
-    _request.post("changeNickname.php", {{"newNickname", name}}, [this](const Json&) {
+    _request.post("changeNickname.php", {{"newNickname", *name}}, [this](const Json&) {
         _request.reloadGuildInfo(
             [this](const GuildInfoPtr&) {
                 // The new selection screen replaces the one that opened this screen, and shows the new name.

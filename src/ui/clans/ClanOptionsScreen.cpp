@@ -40,12 +40,8 @@ void ClanOptionsScreen::build() {
     if (_guildInfo && _guildInfo->guild) _guildName = _guildInfo->guild->name;
 
     _optionButton = _clanScreen.createLongButton(_isGuildMaster ? _("Assign Guild Master") : _("Leave Guild"));
-    _optionButton->display()->setName("optionButton");
-    _optionButton->setX(SCREEN_WIDTH / 2);
-    _optionButton->setY(screenHeight() / 2);
-    _display->addChild(_optionButton->display());
-    provideBasicButton(
-        _optionButton->display(), [this] { onOption(); }, WITH_PRESS_EFFECT);
+    addClanButton(
+        *_display, *_optionButton, screenHeight() / 2, [this] { onOption(); }, "optionButton");
 }
 
 void ClanOptionsScreen::onOption() {
@@ -179,12 +175,9 @@ void ClanAssignMasterScreen::build() {
     _list->init();
 
     _assignButton = _clanScreen.createLongButton(_("Assign Guild Master"));
-    _assignButton->display()->setName("assignButton");
-    _assignButton->setX(SCREEN_WIDTH / 2);
-    _assignButton->setY(_list->scrollBgY() + _list->scrollBgHeight() + 50);
-    _display->addChild(_assignButton->display());
-    provideBasicButton(
-        _assignButton->display(), [this] { onAssign(); }, WITH_PRESS_EFFECT);
+    addClanButton(
+        *_display, *_assignButton, _list->scrollBgY() + _list->scrollBgHeight() + 50, [this] { onAssign(); },
+        "assignButton");
 }
 
 void ClanAssignMasterScreen::select(ClanAssignMasterEntry& entry) {

@@ -43,10 +43,7 @@ void ClanRequestScreen::build() {
 
     const auto addButton = [this](std::string_view label, double y, std::function<void()> onTap) {
         std::shared_ptr<LongButton> button = _clanScreen.createLongButton(label);
-        button->setX(SCREEN_WIDTH / 2);
-        button->setY(y);
-        _display->addChild(button->display());
-        provideBasicButton(button->display(), std::move(onTap), WITH_PRESS_EFFECT);
+        addClanButton(*_display, *button, y, std::move(onTap));
         return button;
     };
     _waitButton = addButton(_("OK, I'll keep waiting"), middle, [this] { _clanScreen.close(); });

@@ -21,6 +21,17 @@ GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color, 
     return text;
 }
 
+void addClanButton(Sprite& holder, const LabelledButton& button, double y, std::function<void()> onTap,
+                   std::string name) {
+    const SpritePtr& display = button.display();
+    display->setX(SCREEN_WIDTH / 2);
+    display->setY(y);
+    if (!name.empty()) display->setName(std::move(name));
+    holder.addChild(display);
+    GpuUIFunctionalityProvider::provideBasicButton(display, std::move(onTap),
+                                                   GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+}
+
 // ---- Header --------------------------------------------------------------------------------------------------------
 
 ClanHeader::ClanHeader(std::string_view title, std::string_view font)
@@ -134,17 +145,11 @@ void ClanMessageScreen::build() {
     message->setY(middle - 210);
 
     _okButton = _clanScreen.createShortButton(_("OK"));
-    _okButton->setX(SCREEN_WIDTH / 2);
-    _okButton->setY(middle);
-    _display->addChild(_okButton->display());
-    GpuUIFunctionalityProvider::provideBasicButton(
-        _okButton->display(),
-        [this] {
-            const std::function<void()> onClose = _closeCallback;
-            onCloseClick();
-            if (onClose) onClose();
-        },
-        GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+    addClanButton(*_display, *_okButton, middle, [this] {
+        const std::function<void()> onClose = _closeCallback;
+        onCloseClick();
+        if (onClose) onClose();
+    });
 
     const GpuVectorTextPtr description = _display->addChild(clanText(29, 600, 200));
     GpuTextManager::setText(description, _description);

@@ -16,6 +16,10 @@ namespace ostrevan {
 
 class ClanScreen;
 
+/// Puts a clan button across the middle of the screen at `y`, and makes it a tap button with the press effect.
+void addClanButton(Sprite& holder, const LabelledButton& button, double y, std::function<void()> onTap,
+                   std::string name = "");
+
 /// A text field of the clan screens: the standard font unless said, white, centred in its box, with a drop shadow.
 GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color = 0xFFFFFF, std::string font = "");
 
