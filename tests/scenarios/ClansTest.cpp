@@ -378,11 +378,11 @@ TEST_P(Clans, AnAcceptedMemberIsLetInOnRefreshAndLeaves) {
     tapText("Options");
     settle();
     shot("clan_options_screen");
-    overrides["leaveGuild.php"] = R"({"success":false,"reason":"Not during a raid"})";
+    overrides["leaveGuild.php"] = R"({"success":false,"reason":"<b>Not</b> during a raid & 100%s"})";
     tapText("Leave Guild");
     tapText("Yes");
     settle();
-    EXPECT_TRUE(findText("Not during a raid"));
+    EXPECT_TRUE(findText("<b>Not</b> during a raid & 100%s")) << "the service's reason shows as it came";
     closeMessage();
     EXPECT_TRUE(findText("Leave Guild")) << "still in the guild, still on its options";
 

@@ -7,6 +7,7 @@
 #include "gamelib/world/GpuEffectsManager.h"
 #include "models/UserData.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/text/Markup.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/clans/ClanCreateScreen.h"
 #include "ui/clans/ClanFindScreen.h"
@@ -249,8 +250,8 @@ void ClanScreen::dispose() {
 // ---- Shared handling -----------------------------------------------------------------------------------------------
 
 std::string ClanScreen::reasonText(const std::string& reason) {
-    // Not through `_`: that would fill a "%s" of the reason with nothing.
-    return lookUpTranslation(reason);
+    // Not through `_`, which would fill a "%s" of the reason with nothing; and escaped, for the message reads markup.
+    return escapeMarkup(lookUpTranslation(reason));
 }
 
 void ClanScreen::showMessage(const std::string& text) {

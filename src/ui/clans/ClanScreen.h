@@ -98,9 +98,10 @@ public:
                                const Step& error = nullptr);
     /// A request that failed in transport, or a guild info that could not be loaded.
     void onLoadErrorHandler(const GuildInfoResult* failure = nullptr);
-    /// Shows a message over the clan screens; one that comes while another shows is dropped.
+    /// Shows a message over the clan screens; one that comes while another shows is dropped. It reads markup.
     void showMessage(const std::string& text);
-    /// A reason from the service, translated when the catalogue knows it and otherwise shown exactly as it came.
+    /// A reason from the service for `showMessage`: translated when the catalogue knows it, and otherwise shown
+    /// exactly as it came.
     static std::string reasonText(const std::string& reason);
 
     // Factories

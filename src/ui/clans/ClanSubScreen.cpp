@@ -40,6 +40,7 @@ void ClanRequest::postAs(std::string_view service, FormFields fields, std::funct
         [this, good = std::move(good), bad = std::move(bad), error = std::move(error)] {
             _loadIcon.stop();
             const std::string body = _loader.data();
+            logDebug("complete: {}", body);
             _host.onLoadCompleteHandler(body, good, bad, error);
         },
         [this](const std::string&) {
