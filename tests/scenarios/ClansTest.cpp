@@ -399,11 +399,17 @@ TEST_P(Clans, TheMasterHandsTheGuildOver) {
     foundGuild("Larks");
     addPlayer("ally");
     ask("ally", "requestToJoinGuild", {{"guildName", "Larks"}});
+    advance(11'000);
+    tapNode("refreshButton");
+    settle();
+    EXPECT_TRUE(findNode("requestAlert")) << "the master sees that a request waits";
+    shot("clan_main_with_request");
     askAsPlayer("acceptGuildRequest",
                 {{"guildName", "Larks"}, {"uidToAccept", "ally"}, {"guildMasterUid", user().uniqueId}});
     advance(11'000);
-    tapNode("refreshButton");  // the popup would reuse its fresh guild info, which has not got the new member yet
+    tapNode("refreshButton");
     settle();
+    EXPECT_FALSE(findNode("requestAlert"));
     EXPECT_TRUE(findText("Disband"));
 
     tapText("Options");
