@@ -156,6 +156,21 @@ TEST_P(Clans, TheNameScreenChecksTheNameBeforeSendingIt) {
     typeName(std::string(35, 'x'));
     EXPECT_EQ(member(member(member(serviceView(), "result"), "user"), "nickname"), std::string(30, 'x'));
     EXPECT_GT(http().requests.size(), sent);
+
+    // Routed without a nickname, the name screen's close button closes everything, even now that there is one.
+    tapText("Change Nickname");
+    settle();
+    tapNode("closeButton");
+    EXPECT_FALSE(isClanOpen());
+
+    // Routed with one, it goes back to the guild selection.
+    openClans();
+    tapText("Change Nickname");
+    settle();
+    tapNode("closeButton");
+    EXPECT_TRUE(isClanOpen());
+    EXPECT_TRUE(findText("Your name is\n" + std::string(30, 'x')));
+    EXPECT_FALSE(findNode("clanNameInput"));
 }
 
 TEST_P(Clans, TheOpeningShowsWhyItFailedAndCloses) {
