@@ -7,6 +7,7 @@
 #include "core/net/DataLoader.h"
 #include "core/text/Translate.h"
 #include "core/time/DelayedFunction.h"
+#include "core/time/Meters.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "core/user/CurrentUser.h"
 #include "core/utils/CapabilitiesChecker.h"
@@ -112,7 +113,8 @@ SkarvinMain::SkarvinMain(Stage& stage) : _stage(stage) {
 SkarvinMain::~SkarvinMain() {
     // The screens go before the battle that they show, and both before the record.
     _stageListeners.clear();
-    _connections.clear();
+    _keyListeners.clear();
+    _assetsCompleted.disconnect();
     _uiManager.reset();
     _battleManager.reset();
     if (_gpuRoot) _gpuRoot->dispose();
@@ -137,8 +139,8 @@ void SkarvinMain::onStageAdded() {
     _console->init(_stage.width(), CONSOLE_HEIGHT, *_stage.classicRoot());
     registerConsoleCommands();
 
-    _stageListeners += _stage.events().keyDown.connect([this](const KeyEvent& event) { onKeyboardDown(event); });
-    _stageListeners += _stage.events().keyUp.connect([this](const KeyEvent& event) { onKeyboardUp(event); });
+    _keyListeners += _stage.events().keyDown.connect([this](const KeyEvent& event) { onKeyboardDown(event); });
+    _keyListeners += _stage.events().keyUp.connect([this](const KeyEvent& event) { onKeyboardUp(event); });
 
     _gpuStarter = std::make_unique<GpuStarter>(_stage, *this);
 
@@ -238,7 +240,7 @@ void SkarvinMain::playGame() {
 }
 
 void SkarvinMain::loadAssets() {
-    logDebug("SkarvinMain: loading the assets");
+    StopWatch::start("loadAssets");
     AssetManager& assets = AssetManager::instance();
     for (const auto& [id, effect] : StaticDataWrapper::instance().getSoundEffects())
         if (effect->assetId() > 0) assets.addAsset(Asset(effect->assetId()));
@@ -246,14 +248,17 @@ void SkarvinMain::loadAssets() {
         assets.addAsset(Asset(id));
 
     // An empty queue completes at once, so listen first.
-    _connections += assets.completed.connect([this] { onAssetsLoaded(); });
+    _assetsCompleted = assets.completed.connect([this] { onAssetsLoaded(); });
     assets.load();
     SkarvinBitmapManager::instance().loadAll();
 }
 
 void SkarvinMain::onAssetsLoaded() {
-    if (std::exchange(_assetsLoaded, true)) return;
+    // Anything queued later, such as a sound profile, completes on its own and must not set the battle up again.
+    _assetsCompleted.disconnect();
+    _assetsLoaded = true;
     FontEmbeds::initBitmap();
+    StopWatch::stop("loadAssets");
     _uiManager->battleUI().mainPanel().preload();
     _battleManager->setupBattle(_uiManager->battleView(), _uiManager->popupManager());
     LanguageManager::init(*_userData, false);

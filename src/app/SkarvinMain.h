@@ -137,7 +137,8 @@ private:
     std::unique_ptr<DataLoader> _versionDataLoader;
     std::unique_ptr<TapJoyAd> _testTJAd;
     Connections _stageListeners;
-    Connections _connections;
+    Connections _keyListeners;  // apart, so that an update that must be taken can stop the keys alone
+    Connection _assetsCompleted;
     ScheduledCall _setupCall;
     ScheduledCall _battleScreenCall;
     ScheduledCall _testFyberRequest;

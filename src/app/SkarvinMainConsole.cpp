@@ -12,6 +12,7 @@
 #include "core/time/ServerTimeKeeper.h"
 #include "core/utils/HolidayChecker.h"
 #include "framework/console/Console.h"
+#include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/cloud/CloudManager.h"
 #include "gamelib/embed/FontEmbeds.h"
@@ -118,9 +119,13 @@ void addResource(Console& console, UserData& user) {
     if (!kinds.contains(kind)) return printAddUsage(console);
 
     const double number = numberArgument(console, 1);
-    if (std::isnan(number)) return console.print("'" + console.argument(1) + "' is no amount; nothing was added");
     BigNumber amount(console.argument(1));
     if (amount.isNaN()) amount = BigNumber(number);
+    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, and an infinite
+    // one would be stored as null.
+    const bool isBig = kind == "gold" || kind == "soul";
+    if (std::isnan(number) || !amount.isFinite() || (!isBig && !std::isfinite(number)))
+        return console.print("'" + console.argument(1) + "' is no amount; nothing was added");
 
     if (kind == "gold") {
         if (number == 0) user.addGold(user.gold.negate());
@@ -406,12 +411,13 @@ void SkarvinMain::registerConsoleCommands() {
         while (user.canCollectEpicHero())
             user.collectEpicHeroGift();
     });
-    // The popup that unpacks gilded heroes is not part of this build yet; the gilds themselves are given.
-    onRecord("epic", [](Console& out, UserData& user) {
+    // Each round's heroes are offered to the chest that unpacks gilds, as a bought gild's are.
+    onRecord("epic", [this](Console& out, UserData& user) {
         const int rounds = out.getArguments().empty() ? DEFAULT_GILD_ROUNDS : wholeArgument(out, 0);
         for (int round = 0; round < rounds; ++round) {
-            user.gildRandomHeroes(3);
+            const std::vector<int> gilded = user.gildRandomHeroes(3);
             user.attributes().recalculate();
+            if (_uiManager) dialogs().showUnpackExalted(gilded);
         }
     });
     onRecord("quickAscend", [](Console&, UserData& user) { user.quickAscend(); });

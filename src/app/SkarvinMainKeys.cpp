@@ -8,7 +8,10 @@
 #include "models/zones/Monster.h"
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/battle/MainPanel.h"
+#include "ui/panels/skills/SkillPanel.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ostrevan {
@@ -57,8 +60,7 @@ void SkarvinMain::onKeyboardUp(const KeyEvent& event) {
 }
 
 void SkarvinMain::useSkillInPosition(int position) {
-    // The skills tab's action bar answers these once it is built; until then a digit uses nothing.
-    (void)position;
+    _uiManager->battleUI().mainPanel().skillPanel().useSkillInPosition(position);
 }
 
 void SkarvinMain::exitGame() {

@@ -142,7 +142,7 @@ void SkarvinMain::onVersionDataLoaded(const std::string& reply) {
         const char* key = device() == Device::Android ? "androidVersion" : device() == Device::IOS ? "iosVersion" : "";
         const double newest = hasMember(data, key) ? getNumberFromVersionString(asText(member(data, key))) : 0;
         if (newest > getNumberFromVersionString(APP_VERSION)) {
-            _stageListeners.clear();  // the keys, and with them the back key, stop working
+            _keyListeners.clear();  // the keys, and with them the back key, stop working
             _uiManager->popupManager().showMessage(
                 _("There is a new update available! Please update now."), [this] { gotoAppStoreLink(); }, _("Update"));
         }

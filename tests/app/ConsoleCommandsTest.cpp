@@ -87,6 +87,11 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
              {"add", "Adds stuff. Changes will not be saved to the server. Example:\n\nadd gold` 2"},
              {"add gems 5", "add gold` 2"},
              {"add gold lots", "is no amount"},
+             {"add gold Infinity", "is no amount"},
+             {"add ruby 1e400", "is no amount"},  // too large for a plain count, which would be saved as null
+             {"add salvage 1e400", "is no amount"},
+             {"add titanDamage -1e400", "is no amount"},
+             {"add gold 1e400", "Added Infinity gold", [](UserData& u) { return u.gold.toString() == "1e400"; }},
              {"add soul -5", "Not enough Hero Souls"},
          }) {
         user().gold = BigNumber(500);
@@ -110,7 +115,7 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
 TEST_F(ConsoleCommands, ABadZoneTimeMonsterOrAncientChangesNothing) {
     user().heroSouls = BigNumber(1e6);  // an ancient that existed could be bought
     for (const char* line : {"goto", "goto north", "goto -3", "goto 0", "skipTime", "skipTime soon", "skipTime -60",
-                             "spawn 500", "spawn -2", "purchaseAncient 999"}) {
+                             "skipTime 1e400", "spawn 500", "spawn -2", "purchaseAncient 999"}) {
         const std::string before = record();
         const double clock = serverTime();
         const std::string printed = run(line);
@@ -229,6 +234,9 @@ TEST_F(ConsoleCommands, RecordCommandsDoWhatTheySay) {
              {"titanlog", [](UserData& u) { return u.getDefeatedTitan(116) == 100 && u.getDefeatedTitan(125) == 100; }},
              {"guild setDefeatedTitan 130 7", [](UserData& u) { return u.getDefeatedTitan(130) == 7; }},
              {"epic 2", [&](UserData& u) { return totalGilds(u) == 6; }},
+             {"unlock 120", [](UserData& u) { return u.canCollectEpicHero(); }},
+             {"collect", [&](UserData& u) { return totalGilds(u) == 9 && !u.canCollectEpicHero(); }},  // 100, 110, 120
+             {"silent", [](UserData& u) { return !u.soundsEnabled && !u.musicEnabled; }},
              {"additem 3", [](UserData& u) { return u.items->length() == 3; }},
              {"t5", [](UserData& u) { return u.persistentVars->getVariable("didShowTranscendenceNews") == false; }},
              {"quickAscend", [](UserData& u) { return u.numWorldResets == 1; }},
@@ -252,6 +260,23 @@ TEST_F(ConsoleCommands, LevelsAndAncientsCharge) {
     EXPECT_TRUE(user().heroSouls.ltN(1000));
     EXPECT_THAT(run("purchaseAncient 5"), HasSubstr("Already bought ancient '5'"));
     EXPECT_THAT(run("ancients"), HasSubstr(" level 1"));
+}
+
+TEST_F(ConsoleCommands, UpgradesAndLateFactorsSkipWhatTheyShouldNot) {
+    user().gold = BigNumber(0);
+    run("upgrades");
+    EXPECT_TRUE(user().hasUpgrade(1));
+    EXPECT_FALSE(user().hasUpgrade(106));
+    EXPECT_EQ(user().clickMultiplier, 1);  // bought, but their effects were not run
+    EXPECT_TRUE(user().gold.ltN(0));
+
+    // Levels 200, 225 and 250 each give 4; the one at 275 is not reached yet.
+    Hero& second = user().heroCollection->getById(2);
+    second.level = 260;
+    second.damageMultiplier = BigNumber(1);
+    run("test3");
+    EXPECT_TRUE(second.damageMultiplier.eqN(64)) << second.damageMultiplier.toString();
+    EXPECT_TRUE(user().heroCollection->getById(3).damageMultiplier.eqN(1));
 }
 
 TEST_F(ConsoleCommands, SaveTextCommandsRoundTrip) {

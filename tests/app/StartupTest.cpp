@@ -2,12 +2,18 @@
 #include "core/config/Settings.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "framework/console/Console.h"
+#include "gamelib/battle/BattleManager.h"
 #include "models/UserData.h"
+#include "models/zones/Monster.h"
+#include "models/zones/Zone.h"
+#include "models/zones/ZoneManager.h"
 #include "platform/io/Files.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
 
 #include <filesystem>
@@ -98,6 +104,27 @@ TEST_F(Play, ALaterLaunchWelcomesThePlayerBackWithWhatWasEarned) {
     ASSERT_TRUE(isOpen(*this, "welcome"));
     EXPECT_TRUE(welcomeSays(*this, "Welcome Back!"));
     EXPECT_FALSE(welcomeSays(*this, "{")) << "every token is filled";
+    // An hour of idle play beats zones 1 to 4, which the record counts as five.
+    EXPECT_EQ(user().highestFinishedZone, 4);
+    EXPECT_TRUE(welcomeSays(*this, "beat 4 Levels"));
+}
+
+TEST_F(Play, TimeAwayEndsATitanFightFirst) {
+    launch();
+    int ends = 0;
+    const Connection fight = battle().startTitanFight(TitanFight(1), [&](bool, const TitanFight&) { ++ends; });
+    stepFrames();
+    ASSERT_NE(battle().titanFight(), nullptr);
+
+    goToBackground();
+    clock().advance(300'000);
+    comeBack();
+    stepFrames();
+    EXPECT_EQ(battle().titanFight(), nullptr);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(isOpen(*this, "welcome"));
+    EXPECT_EQ(user().highestFinishedZone, 1) << "five minutes away beat the first zone";
+    EXPECT_FALSE(user().zoneManager().curZone()->isTitanZone);
 }
 
 TEST_F(Play, TheBackKeyClosesPopupsOrAsksToLeave) {
@@ -107,9 +134,62 @@ TEST_F(Play, TheBackKeyClosesPopupsOrAsksToLeave) {
     pressKey(Key::BACK);
     EXPECT_FALSE(ui().popupManager().hasPopups()) << "the question closes, and no second one opens";
 
+    const auto gpuPopup = std::make_shared<GpuPopup>();
+    const auto openBoth = [&] {
+        runtime().dispatch([&] {
+            ui().gpuUI().open("test", gpuPopup);
+            ui().popupManager().showMessage("Hello");
+        });
+    };
+    openBoth();
     pressKey(Key::BACK);
+    EXPECT_FALSE(ui().popupManager().hasPopups());
+    EXPECT_FALSE(gpuPopup->display()->parent()) << "one press closes the popups of both hosts";
+
+    // In a titan fight the GPU popups keep to themselves, so the back key finds no popup to close.
+    const Connection fight = battle().startTitanFight(TitanFight(1), nullptr);
+    waitUntil([&] { return battle().curMonster() && battle().curMonster()->isTitan; }, 5);
+    runtime().dispatch([&] { ui().gpuUI().open("test", gpuPopup); });
+    pressKey(Key::BACK);
+    EXPECT_TRUE(isOpen(*this, "confirm"));
+    EXPECT_TRUE(gpuPopup->display()->parent());
     tapText("Yes");
     EXPECT_FALSE(stage().isActive()) << "leaving sends the game to the background";
+}
+
+TEST_F(Play, KeysDuringStartUpReachNothing) {
+    std::unique_ptr<SkarvinMain> started;
+    runtime().dispatch([&] { started = std::make_unique<SkarvinMain>(stage()); });
+    for (int step = 0; !started->isRunning(); ++step) {
+        ASSERT_LT(step, 600);
+        for (const int key : {Key::BACK, int('1'), Key::NUMPAD_0 + 9, Key::SHIFT})
+            pressKey(key);
+        stepFrames();
+    }
+    advance(1500);
+    EXPECT_FALSE(started->uiManager()->popupManager().hasPopups());
+    runtime().dispatch([&] { started.reset(); });
+}
+
+TEST(UpdateCheck, ANewerVersionStopsTheKeysButNotTheSaves) {
+    PlayedGame play(Device::Android);
+    appSettings().backend.url = "https://saves.example";
+    play.launch();
+    play.game().checkCriticalUpdate();
+    play.stepFrames();
+    ASSERT_FALSE(play.http().requests.empty());
+    const HttpRequest& check = play.http().requests.back();
+    EXPECT_EQ(check.url, "https://saves.example/clans/getServerVersion.php");
+    EXPECT_EQ(check.method, HttpRequest::Method::Post);
+    play.http().reply(play.http().requests.size() - 1, R"({"androidVersion":"1.0.3","iosVersion":"1.0.1"})");
+    play.stepFrames(2);
+    ASSERT_TRUE(play.findText("There is a new update available! Please update now."));
+
+    play.pressKey(Key::BACK);
+    EXPECT_FALSE(play.ui().popupManager().getPopup("confirm")) << "the back key no longer asks to leave";
+    EXPECT_TRUE(play.findText("There is a new update available! Please update now."));
+    play.goToBackground();
+    EXPECT_TRUE(std::filesystem::exists(play.dataDir() / "OstrevanSO.json")) << "going away still saves";
 }
 
 TEST_F(Play, HeldModifiersAreNotedUntilReleasedOrTheGameLeaves) {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 namespace ostrevan {
 namespace {
 
@@ -166,6 +168,25 @@ TEST_F(Rendering, PixelsAreMadeOnceAndOnlyForWhatShows) {
     screenshot();
     screenshot();
     EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(Rendering, PicturesDecodedAheadComeOutOnceEachWhoeverGetsToThemFirst) {
+    std::atomic<int> paintings = 0;
+    std::vector<SheetPtr> sheets;
+    for (int index = 0; index < 12; ++index) {
+        sheets.push_back(Sheet::painted(8, 8, ART_SCALE, [&paintings, index] {
+            ++paintings;
+            return Bitmap(8, 8, OPAQUE | (index % 2 ? RED : GREEN));
+        }));
+        sheets.back()->preload();
+    }
+    // The last asked for is drawn first: the draw need not wait for the eleven before it.
+    for (int index = 11; index >= 0; --index) {
+        const auto image = gpuRoot().add<Image>(std::make_shared<Texture>(sheets[index]));
+        EXPECT_THAT(screenshot().at(1, 1), Shows(index % 2 ? RED : GREEN)) << index;
+        image->dispose();
+    }
+    EXPECT_EQ(paintings, 12);
 }
 
 }  // namespace

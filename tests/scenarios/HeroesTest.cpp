@@ -168,10 +168,12 @@ TEST_P(HeroesPlay, AResetRebuildsTheHeroesPanelWithNoTabSelected) {
 
 TEST_P(HeroesPlay, TheTabBarOffersOnlyTabsThatOpenSomething) {
     launch();
-    for (const char* tab : {"tab1", "tab2", "tab3", "tab4", "tab5"})
+    // The skills tab is always there; the shop and the cards wait for Voskites and Tessarins.
+    ASSERT_TRUE(findNode("tab1"));
+    for (const char* tab : {"tab2", "tab3", "tab4", "tab5"})
         EXPECT_FALSE(findNode(tab)) << tab;
     // Neither do the side buttons of screens that this build has not got.
-    for (const char* button : {"optionsButton", "achievementsButton", "itemsButton", "clanButton"})
+    for (const char* button : {"itemsButton", "clanButton"})
         EXPECT_FALSE(findNode(button)) << button;
     ASSERT_TRUE(findNode("tab0"));
     // The bar lies on the bottom edge of either screen.

@@ -2,6 +2,7 @@
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/battle/HiddenObjectManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/world/ItemDropManager.h"
@@ -37,6 +38,7 @@ void BattleManager::onZoneSelected(const Zone& zone) {
     if (!zone.isTitanZone) leaveArena();
     _preloader.prepareAround(zone);
     fightNewMonster();
+    _hiddenObjectManager->onNewZone();
     SkarvinSoundManager::instance().playBackgroundMusic();
 }
 
@@ -70,9 +72,9 @@ void BattleManager::onZoneFailed(const Zone& zone) {
         _userData->progressMode = false;
         _view->updateProgressModeToggle();
         moveToZone(_userData->zoneManager().getZoneByHeight(zone.level - 1));
-    } else {
-        fightNewMonster();
     }
+    // Without progress mode this is the boss again, with a full timer.
+    fightNewMonster();
 }
 
 void BattleManager::moveToZone(std::shared_ptr<Zone> zone) {

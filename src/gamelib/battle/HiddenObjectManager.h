@@ -20,6 +20,8 @@ public:
 
     /// Every step of the battle is one chance for it to appear.
     void update();
+    /// A treasure on screen stays through zone changes.
+    void onNewZone() {}
     /// Null while there is none.
     const ImagePtr& hider() const { return _hider; }
 

@@ -14,10 +14,12 @@ namespace {
 
 constexpr Point GOLD_COUNTER{68, 35};
 
+/// The draw is made for every splash, bosses and chests too.
 int coinCountFor(const Monster& monster) {
+    const int count = static_cast<int>(std::ceil(plainRandom().real(2, 5)));
     if (monster.isBoss) return 10;
     if (monster.id == Monster::TREASURE_CHEST_ID) return 20;
-    return static_cast<int>(std::ceil(plainRandom().real(2, 5)));
+    return count;
 }
 
 }  // namespace

@@ -27,12 +27,20 @@ void ZonePreloader::prepareAround(const Zone& zone) {
     const auto prepare = [&sheets](const SheetPtr& sheet) {
         if (sheet) sheets.emplace_back(sheet)->preload();
     };
-    for (const int level : {zone.level, zone.level + 1, std::max(zone.level - 1, 1)})
+    // What this zone shows first, then what its neighbours would.
+    const auto prepareBackground = [&](int level) {
         if (const TexturePtr background = ImageEmbeds::getBackground(zoneAt(level).background()))
             prepare(background->sheet());
-    for (const int level : {zone.level, zone.level + 1})
+    };
+    const auto prepareMonsters = [&](int level) {
         for (const int id : likelyMonstersOf(zoneAt(level)))
             prepare(MonsterEmbeds::getSheet(Monster(id)));
+    };
+    prepareBackground(zone.level);
+    prepareMonsters(zone.level);
+    prepareBackground(zone.level + 1);
+    prepareBackground(std::max(zone.level - 1, 1));
+    prepareMonsters(zone.level + 1);
     _sheets = std::move(sheets);
 }
 

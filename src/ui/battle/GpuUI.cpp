@@ -33,7 +33,6 @@ constexpr Point ZONE_ALERT_START{354, 700};
 constexpr double ZONE_ALERT_DELAY = 10;
 
 // Screens that this build has not got; see `bindButtons`.
-constexpr bool HAS_ACHIEVEMENTS_SCREEN = false;
 constexpr bool HAS_ITEMS_SCREEN = false;
 constexpr bool HAS_CLAN_SCREEN = true;
 
@@ -159,7 +158,7 @@ void GpuUI::updateAdButtons() {
 }
 
 void GpuUI::checkAchievements() {
-    _achievementAlert->setVisible(HAS_ACHIEVEMENTS_SCREEN && _uiManager.userData().hasUncollectedAchievement());
+    _achievementAlert->setVisible(_uiManager.userData().hasUncollectedAchievement());
 }
 
 void GpuUI::checkItemAlert() {

@@ -51,6 +51,9 @@ public:
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }
+    void showAchievements();
+    /// With `reopenOptions` the options menu comes back when the help closes.
+    void showSymbolHelp(bool reopenOptions = false);
 
     // Badges and buttons that follow the record only when they are told to
 

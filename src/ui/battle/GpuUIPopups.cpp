@@ -5,6 +5,10 @@
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/clans/ClanScreen.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/AchievementScreen.h"
+#include "ui/screens/PatchNotes.h"
+#include "ui/screens/SymbolHelpScreen.h"
 
 #include <algorithm>
 
@@ -19,11 +23,17 @@ void GpuUI::bindButtons() {
     provideBasicButton(
         _permaAdsButton, [&battle] { battle.adsManager().promptMainScreenAds(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
+        _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(
+        _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
+    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    provideBasicButton(
+        _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
+        WITH_PRESS_EFFECT);
+    provideBasicButton(
         _clanButton, [this] { showClan(); }, WITH_PRESS_EFFECT);
-    // The options menu, the achievements and the equipment have no screens in this build. Their buttons and badges
-    // stay hidden rather than sit there doing nothing.
-    for (const ImagePtr& button : {_settingsButton, _achievementButton, _itemButton})
-        button->setVisible(false);
+    // The equipment has no screen in this build. Its button stays hidden rather than sit there doing nothing.
+    _itemButton->setVisible(false);
 }
 
 void GpuUI::showClan() {
@@ -38,6 +48,14 @@ bool GpuUI::hasButtonAt(Point position) const {
                                [position](const ImagePtr* button) {
                                    return (*button)->visible() && (*button)->globalBounds().contains(position);
                                });
+}
+
+void GpuUI::showAchievements() {
+    open("achievements", std::make_shared<AchievementScreen>(_uiManager.userData(), _uiManager));
+}
+
+void GpuUI::showSymbolHelp(bool reopenOptions) {
+    open("symbols", std::make_shared<SymbolHelpScreen>(_uiManager.userData(), _uiManager, reopenOptions), Hud::Kept);
 }
 
 void GpuUI::addPopup(const GpuPopupPtr& popup, Hud hud) {

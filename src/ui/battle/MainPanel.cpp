@@ -9,7 +9,10 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/panels/ancients/AncientPanel.h"
 #include "ui/panels/heroes/HeroPanel.h"
+#include "ui/panels/shop/ShopPanel.h"
+#include "ui/panels/skills/SkillPanel.h"
 
 namespace ostrevan {
 namespace {
@@ -32,6 +35,9 @@ Panel* MainPanel::addPanel(Tab tab) {
 
 void MainPanel::setup() {
     _heroPanel = addPanel<HeroPanel>(Tab::Heroes);
+    _skillPanel = addPanel<SkillPanel>(Tab::Skills);
+    _shopPanel = addPanel<ShopPanel>(Tab::Shop);
+    addPanel<AncientPanel>(Tab::Ancients);
 
     _battlePanel.setDisplay(_battleUI.display()->child<Clip>("battlePanel"));
     for (std::size_t index = 0; index < _slots.size(); ++index)
@@ -74,6 +80,15 @@ void MainPanel::selectTab(Tab tab) {
     showSelected(tab, true);
     panel->activate();
     _battleUI.uiManager().gpuUI().panelHolder()->addChild(panel->display());
+}
+
+void MainPanel::selectShopTab(int row) {
+    if (_curTab != Tab::Shop) selectTab(Tab::Shop);
+    _shopPanel->slideTo(row);
+}
+
+void MainPanel::summonedAncient(const Ancient& ancient) {
+    static_cast<AncientPanel&>(*slot(Tab::Ancients).panel).summonedAncient(ancient);
 }
 
 void MainPanel::selectNoTab() {

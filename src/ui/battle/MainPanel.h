@@ -9,8 +9,11 @@
 
 namespace ostrevan {
 
+class Ancient;
 class BattleUI;
 class HeroPanel;
+class ShopPanel;
+class SkillPanel;
 class SubPanel;
 
 /// From left to right.
@@ -24,6 +27,7 @@ public:
 
     BattlePanel& battlePanel() { return _battlePanel; }
     HeroPanel& heroPanel() const { return *_heroPanel; }
+    SkillPanel& skillPanel() const { return *_skillPanel; }
 
     /// Builds the panels that are kept between visits. It needs the atlases.
     void preload();
@@ -36,6 +40,10 @@ public:
     void selectTab(Tab tab);
     void selectNoTab();
     void selectAncientsTab() { selectTab(Tab::Ancients); }
+    /// Opens the shop, or keeps it open, with its list moved on by `row` steps.
+    void selectShopTab(int row = 0);
+    /// The summoning popup bought a card, which the open ancients tab lists.
+    void summonedAncient(const Ancient& ancient);
     void selectTranscendenceTab() { selectTab(Tab::Transcendence); }
     std::optional<Tab> currentTab() const { return _curTab; }
 
@@ -72,6 +80,8 @@ private:
     std::optional<Tab> _curTab;
 
     HeroPanel* _heroPanel = nullptr;
+    SkillPanel* _skillPanel = nullptr;
+    ShopPanel* _shopPanel = nullptr;
 };
 
 }  // namespace ostrevan

@@ -10,6 +10,7 @@
 #include "platform/scene/motion/Tween.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace ostrevan {
@@ -35,6 +36,31 @@ void keepOnScreen(TextField& field, const BattleMessage& message) {
     field.setX(field.x() + (middle - message.position.x) / message.scale);
 }
 
+double halfHeight(const Node& message) {
+    const auto clip = dynamic_cast<const Clip*>(&message);
+    const auto field = clip ? clip->child<TextField>("message") : nullptr;
+    return field ? field->textHeight() * message.scaleY() / 2 : 0;
+}
+
+/// Named messages say different things at the same time ("Zone Complete!" and an achievement, often), so one that
+/// would cover another goes just below it. Nameless ones pile up where they are told.
+double clearOfNamedMessages(const Sprite& canvas, const Node& message, double y) {
+    if (message.name().empty()) return y;
+    const double half = halfHeight(message);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const NodePtr& other : canvas.children()) {
+            if (other->name().empty() || other->name() == message.name()) continue;
+            const double reach = halfHeight(*other) + half;
+            if (std::abs(other->y() - y) < reach) {
+                y = other->y() + reach;
+                moved = true;
+            }
+        }
+    }
+    return y;
+}
+
 ClipPtr makeFloater(std::string_view layout, std::string_view text, Point position, double scale) {
     ClipPtr floater = Layout::create(layout);
     TextManager::setText(floater->child<TextField>("message"), text);
@@ -58,6 +84,7 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
     const auto field = clip->child<TextField>("message");
     field->setTextColor(message.color);
     keepOnScreen(*field, message);
+    clip->setY(clearOfNamedMessages(*_canvas, *clip, message.position.y));
 
     tween(clip, SLIDE_SECONDS, {.x = message.position.x, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
     tween(clip, FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = message.seconds});

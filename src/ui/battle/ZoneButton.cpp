@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* ATTENTION = "attention";
 constexpr Point ATTENTION_CENTRE{30, -24};
+constexpr double ATTENTION_SCALE = 1.25;
 constexpr double PRESSED_SCALE = 1.21;
 
 }  // namespace
@@ -41,6 +42,7 @@ void ZoneButton::setAttention(bool isOn) {
     } else if (const NodePtr mark = isOn ? SkarvinBitmapManager::instance().getAttention() : nullptr) {
         mark->setName(ATTENTION);
         mark->setPosition(ATTENTION_CENTRE);
+        mark->setScale(ATTENTION_SCALE);
         addChild(mark);
     }
 }

@@ -95,6 +95,8 @@ void ZoneSelector::updateZoneAlert(bool isAnyZoneNew) {
 }
 
 void ZoneSelector::setupArrow(const ClipPtr& arrow, int direction) {
+    arrow->gotoAndStop(1);
+    arrow->setVisible(false);
     _connections += arrow->events().mouseDown.connect([this, &arrow = *arrow, direction](const MouseEvent&) {
         arrow.gotoAndStop(2);
         stepView(direction);

@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
+#include "ui/popups/AncientChoiceScreen.h"
 #include "ui/popups/ConfirmScreen.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/WelcomeScreen.h"
@@ -77,6 +78,10 @@ void PopupManager::showTripleOption(const std::string& message, Callback onYes, 
                                     Callback extraFunction, Callback onNo, const std::string& font) {
     open("triple", std::make_shared<TripleOptionScreen>(Question{message, std::move(onYes), std::move(onNo), font},
                                                         extraText, std::move(extraFunction)));
+}
+
+void PopupManager::showAncientChoice() {
+    open(ANCIENT_CHOICE_UID, std::make_shared<AncientChoiceScreen>(userData(), _uiManager));
 }
 
 void PopupManager::showWelcomeScreen(const std::string& message) {

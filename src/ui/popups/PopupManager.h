@@ -53,6 +53,9 @@ public:
     void showTripleOption(const std::string& message, Callback onYes = {}, const std::string& extraText = {},
                           Callback extraFunction = {}, Callback onNo = {}, const std::string& font = {});
     void showWelcomeScreen(const std::string& message);
+    static constexpr const char* ANCIENT_CHOICE_UID = "ancientChoice";
+    /// The summoning of a new card, with the tab panel hidden.
+    void showAncientChoice();
     bool isMessageOpen() const override;
 
     // Rewards and notifications (PopupManagerRewards.cpp)
@@ -77,6 +80,14 @@ public:
     void showLevel100Hint() override;
     void showPrimalBossHint() override;
     void showAdvancedHelp();
+
+    // General screens (PopupManagerScreens.cpp)
+
+    void showOptions();
+    void showStats();
+    /// `title` may be empty. Marks this version's notes as read.
+    void showNewsScreen(const std::string& title, const std::string& text);
+    void showLanguageScreen();
 
 private:
     UserData& userData() const;

@@ -14,7 +14,7 @@ constexpr double TURN_SECONDS = 60;
 
 LoadIcon::LoadIcon(SpritePtr holder, double delayMs)
     : _display(std::move(holder)), _delay(delayMs),
-      _icon(centredImage("spinner", {SCREEN_WIDTH / 2, screenHeight() / 2})) {
+      _icon(centredImage("shop_icon0009", {SCREEN_WIDTH / 2, screenHeight() / 2})) {
     _icon->setName("loadIcon");
     _icon->setTouchable(false);
 }

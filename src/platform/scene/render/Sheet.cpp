@@ -4,9 +4,15 @@
 #include "platform/scene/render/DrawList.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace ostrevan {
 
@@ -14,6 +20,84 @@ namespace {
 
 constexpr std::uint32_t CLEAR_WHITE = 0x00FFFFFF;
 constexpr std::uint32_t MAX_SIDE = 16384;
+
+/// Decodes the pictures asked for ahead of time, in the order asked, on a couple of threads that it keeps. A thread for
+/// each would take memory from the system all at once, and the frame loop would stall on the system's lock of it.
+class Decoder {
+public:
+    static constexpr int THREADS = 2;
+
+    static Decoder& instance() {
+        static Decoder decoder;
+        return decoder;
+    }
+
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+    void post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    Decoder() {
+        for (int index = 0; index < THREADS; ++index)
+            _threads.emplace_back([this] { run(); });
+    }
+
+    void run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
+                if (_isStopping) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _isStopping = false;
+    std::vector<std::thread> _threads;  // last, so that they start when the rest is ready
+};
+
+/// One picture waiting to be decoded, by the decoder or, if the first draw comes before the decoder has reached it,
+/// by the draw itself rather than wait its turn.
+struct PendingDecode {
+    explicit PendingDecode(Sheet::Painter toRun) : painter(std::move(toRun)) {}
+
+    void runUnlessTaken() {
+        if (isTaken.exchange(true)) return;
+        try {
+            promise.set_value(painter());
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }
+
+    Sheet::Painter painter;
+    std::atomic<bool> isTaken = false;
+    std::promise<Bitmap> promise;
+    std::future<Bitmap> result = promise.get_future();
+};
 
 struct SheetFiles {
     std::map<std::pair<std::string, double>, std::weak_ptr<Sheet>> byPathAndScale;
@@ -77,8 +161,12 @@ SheetPtr Sheet::stencil(int width, int height, double scale) {
 
 void Sheet::preload() {
     if (_isUploaded || _preloaded || !_painter) return;
-    auto decoded = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, _painter));
-    _preloaded = [decoded] { return decoded->get(); };
+    auto pending = std::make_shared<PendingDecode>(_painter);
+    Decoder::instance().post([pending] { pending->runUnlessTaken(); });
+    _preloaded = [pending] {
+        pending->runUnlessTaken();
+        return pending->result.get();
+    };
 }
 
 void Sheet::write(PixelRect area, const std::uint8_t* coverage, int stride) {

@@ -1,0 +1,413 @@
+#include "app/SkarvinMain.h"
+#include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
+#include "framework/console/Console.h"
+#include "gamelib/battle/BattleManager.h"
+#include "gamelib/sound/SkarvinSoundManager.h"
+#include "gamelib/world/GpuEffectsManager.h"
+#include "models/Achievement.h"
+#include "models/PersistentVars.h"
+#include "models/UserData.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/input/Events.h"
+#include "support/game/Play.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ImportScreen.h"
+#include "ui/screens/OptionsMenu.h"
+#include "ui/screens/PatchNotes.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrevan {
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The game at its battle screen, with ways into the general screens.
+class Screens : public Play {
+protected:
+    void SetUp() override { launch(); }
+
+    PopupManager& popups() { return ui().popupManager(); }
+    GpuUI& hud() { return ui().gpuUI(); }
+    bool isOpen(std::string_view uid) { return popups().getPopup(uid) || hud().getPopup(uid); }
+
+    /// A part of one open popup, so that two popups' close buttons are never confused.
+    template <class T = Node>
+    std::shared_ptr<T> partOf(std::string_view uid, std::string_view name) {
+        if (Popup* popup = popups().getPopup(uid)) return popup->display()->find<T>(name);
+        GpuPopup* popup = hud().getPopup(uid);
+        EXPECT_TRUE(popup) << uid << " is not open";
+        return popup ? popup->display()->find<T>(name) : nullptr;
+    }
+    void tapIn(std::string_view uid, std::string_view name) {
+        const NodePtr part = partOf(uid, name);
+        ASSERT_TRUE(part && part->visible()) << name << " of " << uid;
+        tap(part);
+    }
+    bool showsIn(std::string_view uid, std::string_view name) {
+        const NodePtr part = partOf(uid, name);
+        return part && part->visible() && part->stage();
+    }
+
+    void openOptions() {
+        tapNode("optionsButton");
+        ASSERT_TRUE(isOpen("options"));
+    }
+    /// The achievements build their list a moment after they open.
+    void openAchievements() {
+        tapNode("achievementsButton");
+        ASSERT_TRUE(isOpen("achievements"));
+        advance(1000);
+    }
+    OptionsMenu& options() { return dynamic_cast<OptionsMenu&>(*popups().getPopup("options")); }
+
+    /// The last row of a scrolled list lies inside the visible band once the list is dragged to its end.
+    void expectScrollsToLastRow(const SpritePtr& rows, double bandBottom) {
+        for (int drag = 0; drag < 12; ++drag)
+            this->drag({320, stage().height() - 120}, {320, 200}, 100);
+        advance(3000);
+        const NodePtr last = rows->children().back();
+        const Rect bounds = last->globalBounds();
+        const auto text = std::dynamic_pointer_cast<TextField>(last);  // the legend's box is taller than its text
+        EXPECT_LE(text ? bounds.y + text->textHeight() : bounds.bottom(), bandBottom) << rows->name();
+        EXPECT_GT(bounds.y, 0) << rows->name();
+    }
+};
+
+}  // namespace
+
+TEST_F(Screens, TheOptionsSwitchSoundMusicAndEffectsAtOnceWithTheirStrikes) {
+    openOptions();
+    saveShot("options_new_player");
+    SkarvinSoundManager& sounds = SkarvinSoundManager::instance();
+
+    tapText("Sound");
+    EXPECT_FALSE(user().soundsEnabled);
+    EXPECT_FALSE(sounds.soundEnabled());
+    EXPECT_TRUE(showsIn("options", "soundsButton.redStrike"));
+
+    tapText("Music");
+    EXPECT_FALSE(sounds.musicEnabled());
+    tapText("Music");
+    EXPECT_TRUE(user().musicEnabled);
+    EXPECT_TRUE(sounds.musicEnabled());
+    EXPECT_FALSE(showsIn("options", "musicButton.redStrike"));
+
+    tapText("Visual Effects");
+    EXPECT_FALSE(user().persistentVars->allVisualEffects);
+    EXPECT_FALSE(battle().gpuEffects().allVisualEffects) << "the effects follow without a restart";
+    tapText("Preload Ads");
+    EXPECT_FALSE(user().persistentVars->preloadAds);
+    EXPECT_TRUE(showsIn("options", "preloadAds.redStrike"));
+    EXPECT_FALSE(showsIn("options", "notificationsButton.redStrike"));
+    saveShot("options_switched_off");
+
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isOpen("options"));
+    openOptions();
+    EXPECT_TRUE(showsIn("options", "soundsButton.redStrike")) << "the record keeps the switches";
+}
+
+TEST_F(Screens, FreeVoskitesAndAdvancedHelpAppearOnlyWhenTheyMeanSomething) {
+    openOptions();
+    EXPECT_FALSE(showsIn("options", "earn"));
+    EXPECT_FALSE(showsIn("options", "advancedHelpButton"));
+    EXPECT_FALSE(showsIn("options", "newsButton"));
+    EXPECT_FALSE(showsIn("options", "consoleButton"));
+
+    user().rubies = 1;
+    waitUntil([&] { return showsIn("options", "earn"); }, 1);
+    EXPECT_TRUE(showsIn("options", "earn")) << "within a second of the first Voskite";
+
+    pressKey(Key::BACK);
+    user().highestFinishedZonePersist = 100;
+    user().debug = true;
+    openOptions();
+    EXPECT_TRUE(showsIn("options", "advancedHelpButton"));
+    tapText("Advanced Help");
+    EXPECT_TRUE(isOpen("adsHolder") && isOpen("options")) << "the help opens above the menu";
+    pressKey(Key::BACK);
+
+    openOptions();
+    tapText("CONSOLE");
+    EXPECT_TRUE(game().console().visible());
+}
+
+TEST_F(Screens, StatsOpenAboveTheMenuAndHelpAndLanguageBringTheMenuBack) {
+    openOptions();
+    tapText("Stats");
+    ASSERT_TRUE(isOpen("stats") && isOpen("options"));
+    tapIn("stats", "closeButton");
+    EXPECT_TRUE(isOpen("options"));
+    EXPECT_FALSE(hud().touchable()) << "the HUD stays locked while the menu is open";
+
+    tapText("Help");
+    EXPECT_FALSE(isOpen("options"));
+    ASSERT_TRUE(isOpen("symbols"));
+    EXPECT_FALSE(battle().gpuEffects().damageEnabled) << "no floaters over the help";
+    pressKey(Key::BACK);
+    EXPECT_TRUE(isOpen("options")) << "the help that the menu opened brings it back";
+    EXPECT_TRUE(battle().gpuEffects().damageEnabled);
+
+    tapText("Language");
+    ASSERT_TRUE(isOpen("language"));
+    EXPECT_FALSE(isOpen("options"));
+    tapText("English");
+    EXPECT_FALSE(isOpen("language"));
+    EXPECT_TRUE(isOpen("options"));
+    EXPECT_EQ(user().language, "en-us");
+
+    tapText("Language");
+    pressKey(Key::BACK);
+    EXPECT_TRUE(isOpen("options")) << "closing without a choice goes back to the menu too";
+    pressKey(Key::BACK);
+    EXPECT_FALSE(popups().hasPopups());
+    EXPECT_TRUE(hud().touchable());
+
+    const double clicks = user().totalClicks;
+    tapNode("topBar");
+    ASSERT_TRUE(isOpen("symbols"));
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isOpen("options")) << "the help from the top bar does not open the menu";
+    for (const char* door : {"optionsButton", "achievementsButton"}) {
+        tapNode(door);
+        advance(100);
+        pressKey(Key::BACK);
+    }
+    EXPECT_EQ(user().totalClicks, clicks) << "the doors to the screens do not also hit the monster";
+}
+
+TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
+    user().totalClicks = 100'000;  // past the first thresholds of the clicks
+    user().checkAchievements();
+    ASSERT_TRUE(user().hasUncollectedAchievement());
+    const double before = user().rubies;
+
+    openAchievements();
+    saveShot("achievements_claimable");
+    const SpritePtr row = partOf<Sprite>("achievements", "achievementGroup_totalClicks");
+    ASSERT_TRUE(row);
+    const auto countOf = [&](std::string_view name) {
+        return std::ranges::count_if(row->children(), [&](const NodePtr& part) { return part->name() == name; });
+    };
+    const auto filledBefore = countOf("star");
+    ASSERT_TRUE(row->child("claimButton")->visible());
+    EXPECT_FALSE(row->child("progress")->visible()) << "a waiting reward shows its button, not its progress";
+
+    tap(row->child("claimButton"));
+    EXPECT_GT(user().rubies, before);
+    EXPECT_EQ(countOf("star"), filledBefore + 1);
+    EXPECT_EQ(findNode("rubyCount")->name(), "rubyCount");
+
+    int claims = 0;
+    while (row->child("claimButton")->visible() && claims++ < 20)
+        tap(row->child("claimButton"));
+    EXPECT_TRUE(row->child("progress")->visible()) << "the next goal ahead shows its progress";
+    EXPECT_THAT(std::dynamic_pointer_cast<TextField>(row->child("progress"))->text(), HasSubstr("/"));
+
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isOpen("achievements"));
+    EXPECT_TRUE(battle().gpuEffects().damageEnabled);
+}
+
+TEST_F(Screens, EveryListScrollsToItsLastRow) {
+    for (const double souls : {0.0, 1e6}) {
+        user().heroSouls = BigNumber(souls);
+        tapNode("topBar");
+        expectScrollsToLastRow(partOf<Sprite>("symbols", "symbolRows"), stage().height());
+        pressKey(Key::BACK);
+    }
+
+    openAchievements();
+    expectScrollsToLastRow(partOf<Sprite>("achievements", "achievementRows"), stage().height());
+    pressKey(Key::BACK);
+
+    user().heroSouls = BigNumber(1e6);
+    openOptions();
+    tapText("Stats");
+    const NodePtr text = partOf("stats", "statsText");
+    for (int drag = 0; drag < 12; ++drag)
+        this->drag({320, stage().height() - 120}, {320, 200}, 100);
+    advance(3000);
+    EXPECT_LE(text->globalBounds().bottom(), stage().height()) << "the statistics end inside the stage";
+}
+
+TEST_F(Screens, AnExportedSaveTextLoadsAndAChangedOneIsRefused) {
+    user().gold = BigNumber(12345);
+    openOptions();
+    const std::string text = options().exportSave();
+    EXPECT_EQ(stage().clipboardText(), text);
+    EXPECT_TRUE(findText("Game file copied to system clipboard."));
+    pressKey(Key::BACK);
+
+    const auto openImport = [&] {
+        popups().open("import", std::make_shared<ImportScreen>(user(), ui()));
+        tapIn("import", "input");
+    };
+    const auto paste = [&](const std::string& pasted) {
+        stage().setClipboardText(pasted);
+        pressKey('V', {.control = true});
+        tapText("Import");
+    };
+
+    user().gold = BigNumber(1);
+    std::string changed = text;
+    changed[0] = changed[0] == 'A' ? 'B' : 'A';  // the first character of the record's own text
+    openImport();
+    stage().setClipboardText(changed);
+    pressKey('V', {.control = true});
+    saveShot("import_pasted");
+    tapText("Import");
+    EXPECT_EQ(user().gold.toString(), "1") << "the record is untouched";
+    EXPECT_TRUE(isOpen("import")) << "the panel stays open for another try";
+    EXPECT_TRUE(isOpen("message"));
+    popups().clear();
+
+    openImport();
+    paste(text);
+    EXPECT_FALSE(isOpen("import"));
+    EXPECT_TRUE(user().gold.gteN(12345)) << "the exported record, and what it earned while it was away";
+    EXPECT_TRUE(user().gold.lteN(12346)) << user().gold.toString();
+}
+
+TEST_F(Screens, NewsShowsEitherBodyAndMarksTheNotesRead) {
+    user().readPatchNumber.clear();
+    popups().showNewsScreen("", "- Line one\n");
+    ASSERT_TRUE(isOpen("news"));
+    EXPECT_EQ(user().readPatchNumber, "1.0.2");
+    saveShot("news_patch_notes");
+    pressKey(Key::BACK);
+    EXPECT_FALSE(isOpen("news"));
+}
+
+/// Each screen, opened by its own door, is closed every way there is at each moment of its life.
+TEST_F(Screens, EveryScreenSurvivesTheBackKeyAResetAndDoubleTaps) {
+    struct Door {
+        const char* uid;
+        std::function<void()> open;
+        /// A button of the screen that acts on the record, tried after a reset.
+        const char* use = nullptr;
+    };
+    const std::vector<Door> doors{
+        {"options", [&] { tapNode("optionsButton"); }, "effectsButton"},
+        {"stats", [&] { popups().showStats(); }},
+        {"language", [&] { popups().showLanguageScreen(); }, "flag_en-us"},
+        {"news", [&] { popups().showNewsScreen("About", "- Text\n"); }},
+        {"import", [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }, "okButton"},
+        {"achievements",
+         [&] {
+             user().totalClicks = 100'000;
+             tapNode("achievementsButton");
+         },
+         "claimButton"},
+        {"symbols", [&] { tapNode("topBar"); }},
+    };
+    const auto closeAll = [&] {
+        popups().clear();
+        hud().clearPopups();
+        advance(1000);
+    };
+    for (const Door& door : doors) {
+        for (const double wait : {0.0, 0.005, 1.0}) {
+            door.open();
+            ASSERT_TRUE(isOpen(door.uid)) << door.uid;
+            if (wait > 0) advance(wait * 1000);
+            pressKey(Key::BACK);
+            pressKey(Key::BACK);
+            advance(1000);
+            EXPECT_FALSE(isOpen(door.uid)) << door.uid << " after " << wait;
+            closeAll();
+
+            door.open();
+            if (wait > 0) advance(wait * 1000);
+            game().console().processInput("reset");
+            advance(1000);
+            if (isOpen(door.uid) && door.use)
+                if (const NodePtr part = partOf(door.uid, door.use); part && part->visible()) tap(part);
+            closeAll();
+
+            door.open();
+            if (wait > 0) advance(wait * 1000);
+            if (const NodePtr close = partOf(door.uid, "closeButton"); close && close->visible()) {
+                const Point where = centerOf(close);
+                tap(where);
+                tap(where);
+            }
+            door.open();
+            door.open();
+            advance(1000);
+            closeAll();
+        }
+    }
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+}
+
+namespace {
+
+/// Late in a long game: big numbers everywhere, souls shown, every counter high.
+void makeVeteran(UserData& user) {
+    user.gold = BigNumber("4.2e84");
+    user.totalGold = BigNumber("9.9e91");
+    user.heroSouls = BigNumber("3.1e22");
+    user.totalHeroSoulsFromAscensions = BigNumber("8e22");
+    user.primalSouls = BigNumber("7e19");
+    user.titanDamage = BigNumber("5e45");
+    user.rubies = 123456;
+    user.totalClicks = 98'765'432;
+    user.totalKills = 4'321'098.5;
+    user.totalHeroLevels = 1'234'567;
+    user.numWorldResets = 321;
+    user.highestFinishedZone = 2875;
+    user.highestFinishedZonePersist = 2875;
+    user.rarestMercenaryEver = 8;
+    user.startTimestamp -= 3 * 24 * 3'600'000.0;
+    user.creationTimestamp -= 400 * 24 * 3'600'000.0;
+    user.checkAchievements();
+}
+
+void shootEveryScreen(PlayedGame& play, const std::string& prefix) {
+    PopupManager& popups = play.ui().popupManager();
+    GpuUI& hud = play.ui().gpuUI();
+    const auto shoot = [&](const std::string& name) {
+        play.advance(1000);
+        play.saveShot(prefix + name);
+        popups.clear();
+        hud.clearPopups();
+        play.advance(500);
+    };
+    popups.showOptions();
+    shoot("options");
+    popups.showStats();
+    shoot("stats");
+    hud.showAchievements();
+    shoot("achievements");
+    hud.showSymbolHelp();
+    shoot("symbols");
+    popups.showLanguageScreen();
+    shoot("language");
+    popups.showNewsScreen("", PatchNotes::getPatchNotes());
+    shoot("news_patch");
+    popups.showNewsScreen(_("About Transcendence"), PatchNotes::getTranscendenceNotes());
+    shoot("news_transcendence");
+    popups.open("import", std::make_shared<ImportScreen>(play.user(), play.ui()));
+    shoot("import");
+}
+
+}  // namespace
+
+/// For a person to look at, beside the house style: each screen on both stages, early and late in a game.
+TEST(ScreenShots, OfEveryGeneralScreenOnBothStages) {
+    for (const auto& [device, name] : {std::pair{Device::Android, "phone_"}, {Device::Desktop, "desktop_"}}) {
+        PlayedGame play(device);
+        play.launch();
+        shootEveryScreen(play, std::string(name) + "early_");
+        makeVeteran(play.user());
+        shootEveryScreen(play, std::string(name) + "late_");
+    }
+}
+
+}  // namespace ostrevan
