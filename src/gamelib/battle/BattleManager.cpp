@@ -4,6 +4,7 @@
 #include "core/time/EnterFrameSignaller.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/battle/HiddenObjectManager.h"
+#include "gamelib/clans/GuildManager.h"
 #include "gamelib/rewards/GameServicesAchievements.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
@@ -57,6 +58,8 @@ void BattleManager::init(UserData& userData) {
     _userData = &userData;
     _itemDropManager = std::make_unique<ItemDropManager>(userData, *this);
     _hiddenObjectManager = std::make_unique<HiddenObjectManager>(userData, *this);
+    _guildManager = std::make_unique<GuildManager>(userData);
+    _connections += userData.newHighestZone.connect([this](int) { _guildManager->updatePlayer(); });
 
     _connections += userData.resetGame.connect([this] { onUserReset(); });
     _connections +=
@@ -199,6 +202,7 @@ void BattleManager::onUserReset() {
     _itemDropManager->clear();
     _userData->needsActionBarUpdate = true;
     _userData->comboer().reset();
+    _guildManager->reset();
     if (isSetUp()) _gpuEffects->allVisualEffects = _userData->persistentVars->allVisualEffects;
 }
 

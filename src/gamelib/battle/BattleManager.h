@@ -17,6 +17,7 @@ class Dialogs;
 class Game;
 class GameServicesAchievements;
 class GpuEffectsManager;
+class GuildManager;
 class HiddenObjectManager;
 class ItemDropManager;
 class SkarvinAdsManager;
@@ -98,6 +99,8 @@ public:
     UserData& userData() const { return *_userData; }
     ItemDropManager& itemDropManager() const { return *_itemDropManager; }
     HiddenObjectManager& hiddenObjectManager() const { return *_hiddenObjectManager; }
+    /// The clan client, whose cache every clan screen shares.
+    GuildManager& guildManager() const { return *_guildManager; }
 
     // From `initServices` on
     SkarvinAdsManager& adsManager() const { return *_adsManager; }
@@ -167,6 +170,7 @@ private:
     std::unique_ptr<GpuEffectsManager> _gpuEffects;
     std::unique_ptr<GameServicesAchievements> _gameServicesAchievements;
     std::unique_ptr<SkarvinAdsManager> _adsManager;
+    std::unique_ptr<GuildManager> _guildManager;
     ClickCounter _clickCounter;
     ZonePreloader _preloader;
 

@@ -32,10 +32,6 @@ constexpr double LIFE_BAR_DROP = 78;
 constexpr Point ZONE_ALERT_START{354, 700};
 constexpr double ZONE_ALERT_DELAY = 10;
 
-// Screens that this build has not got; see `bindButtons`.
-constexpr bool HAS_ITEMS_SCREEN = true;
-constexpr bool HAS_CLAN_SCREEN = false;
-
 constexpr double MAX_FLYING_ICONS = 15;
 constexpr double FLYING_ICON_SCALE = 0.7;
 constexpr double SPIN_PER_FRAME = 0.1;
@@ -145,7 +141,7 @@ void GpuUI::updateMonsterTexts(const Monster& monster) {
 }
 
 void GpuUI::updateButtons() {
-    _itemButton->setVisible(HAS_ITEMS_SCREEN && _uiManager.userData().shouldShowItems());
+    _itemButton->setVisible(_uiManager.userData().shouldShowItems());
     updateAdButtons();
 }
 
@@ -162,11 +158,11 @@ void GpuUI::checkAchievements() {
 }
 
 void GpuUI::checkItemAlert() {
-    _itemAlert->setVisible(HAS_ITEMS_SCREEN && _uiManager.userData().items->hasNewItem());
+    _itemAlert->setVisible(_uiManager.userData().items->hasNewItem());
 }
 
 void GpuUI::checkClansVisible() {
-    _clanButton->setVisible(HAS_CLAN_SCREEN && buildFlags().clansEnabled &&
+    _clanButton->setVisible(buildFlags().clansEnabled &&
                             _uiManager.userData().highestFinishedZonePersist >= FIRST_CLAN_ZONE);
 }
 

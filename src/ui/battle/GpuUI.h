@@ -50,6 +50,8 @@ public:
     GpuPopup* getPopup(std::string_view uid) const { return _currentPopups.find(uid); }
     /// The equipment screen, under "items", with the HUD kept.
     void showItems();
+    /// The clan popup, in place of one that is open.
+    void showClan();
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }

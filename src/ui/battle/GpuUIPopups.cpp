@@ -4,6 +4,7 @@
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/clans/ClanScreen.h"
 #include "ui/equipment/ItemsScreen.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/AchievementScreen.h"
@@ -32,10 +33,15 @@ void GpuUI::bindButtons() {
         WITH_PRESS_EFFECT);
     provideBasicButton(
         _itemButton, [this] { showItems(); }, WITH_PRESS_EFFECT);
-    // The clan has no screen in this build: its button stays hidden rather than sit there doing nothing. The
-    // equipment button shows once there is equipment to speak of.
+    provideBasicButton(
+        _clanButton, [this] { showClan(); }, WITH_PRESS_EFFECT);
+    // The equipment and clan buttons show once the refresh finds them due.
     for (const ImagePtr& button : {_itemButton, _clanButton})
         button->setVisible(false);
+}
+
+void GpuUI::showClan() {
+    open("clanScreen", std::make_shared<ClanScreen>(*this, _uiManager));
 }
 
 void GpuUI::showItems() {
