@@ -14,6 +14,7 @@
 #include "framework/console/Console.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/clans/GuildManager.h"
 #include "gamelib/cloud/CloudManager.h"
 #include "gamelib/embed/FontEmbeds.h"
 #include "gamelib/rewards/SkarvinRater.h"
@@ -312,11 +313,15 @@ void testCollection(Console& console) {
 
 // ---- Clans -------------------------------------------------------------------------------------------------------
 
-/// The clan client is not part of this build yet, so the two sub-commands that would ask the clan service wait.
-void testGuild(Console& console, UserData& user) {
+/// The two sub-commands that ask the clan service need the battle, which holds its client.
+void testGuild(Console& console, UserData& user, BattleManager* battle) {
     const std::vector<std::string>& words = console.getArguments();
     const std::string sub = console.argument(0);
-    if (sub == "getDefeatedTitan") {
+    if (sub == "updateInfo") {
+        if (battle) battle->guildManager().loadGuildInfo();
+    } else if (sub == "-m" && console.argument(1) == "updatep") {
+        if (battle) battle->guildManager().updatePlayer();
+    } else if (sub == "getDefeatedTitan") {
         console.print(std::to_string(user.getDefeatedTitan(wholeArgument(console, 1))));
     } else if (sub == "setDefeatedTitan") {
         if (!console.argument(1).empty() && !console.argument(2).empty())
@@ -495,7 +500,7 @@ void SkarvinMain::registerConsoleCommands() {
     });
 
     // Clan and cloud; the cloud save is there once the battle runs.
-    onRecord("guild", testGuild);
+    onRecord("guild", [this](Console& out, UserData& user) { testGuild(out, user, _battleManager.get()); });
     add("clouds", [this] {
         if (_isRunning) CloudManager::instance().save(true);
     });

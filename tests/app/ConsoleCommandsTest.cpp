@@ -198,6 +198,17 @@ TEST_F(ConsoleCommands, JsonWalksTheRecordAndNeverShowsThePassword) {
     EXPECT_THAT(run("passwordHash"), Not(HasSubstr(password)));
 }
 
+TEST_F(ConsoleCommands, TheClanSubCommandsAskTheClanService) {
+    for (const auto& [line, service] :
+         {std::pair{"guild updateInfo", "/clans/getGuildInfo.php"}, {"guild -m updatep", "/clans/updatePlayer.php"}}) {
+        const std::size_t before = http().requests.size();
+        run(line);
+        stepFrames();
+        ASSERT_GT(http().requests.size(), before) << line;
+        EXPECT_THAT(http().requests.back().url, testing::EndsWith(service)) << line;
+    }
+}
+
 TEST_F(ConsoleCommands, SwitchingClanCredentialsNeedsBothAndHidesThePassword) {
     const std::string id = user().getUniqueId();
     const std::string password = user().getPasswordHash();
