@@ -2,6 +2,7 @@
 #include "core/numbers/BigNumber.h"
 #include "core/text/Formatters.h"
 #include "framework/console/Console.h"
+#include "models/StaticDataWrapper.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
@@ -65,6 +66,23 @@ TEST_F(HeroPages, ARowsPortraitOpensThePageAndBuyingAnUpgradePaysForIt) {
     EXPECT_TRUE(user().hasUpgrade(1));
     EXPECT_FALSE(buyButtonOf(1)->visible());
     EXPECT_TRUE(user().gold.lt(BigNumber("1e6")));
+}
+
+TEST_F(HeroPages, ABuyButtonStaysGreyUntilTheGoldArrives) {
+    launch();
+    user().heroCollection->getById(1).level = 10;
+    const Upgrade& upgrade = *StaticDataWrapper::instance().getUpgradesByHeroId(1).front();
+    user().gold = BigNumber(upgrade.cost() - 1);
+    openHeroPage(1);
+    const NodePtr buy = buyButtonOf(upgrade.id);
+    EXPECT_NE(buy->colorTransform(), ColorTransform()) << "greyed as soon as the page opens";
+    tap(buy);
+    EXPECT_FALSE(user().hasUpgrade(upgrade.id));
+    EXPECT_EQ(user().gold.toFloat(), upgrade.cost() - 1);
+
+    user().gold = BigNumber(upgrade.cost());
+    stepFrames(70);
+    EXPECT_EQ(buy->colorTransform(), ColorTransform()) << "cleared within a second";
 }
 
 TEST_F(HeroPages, TheLateGameLinesNameTheNextTwoMilestones) {
