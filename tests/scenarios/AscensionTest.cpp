@@ -1,10 +1,13 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "core/text/Formatters.h"
 #include "framework/console/Console.h"
+#include "models/StaticDataWrapper.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/heroes/Upgrade.h"
+#include "models/items/Items.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -65,6 +68,23 @@ TEST_F(HeroPages, ARowsPortraitOpensThePageAndBuyingAnUpgradePaysForIt) {
     EXPECT_TRUE(user().gold.lt(BigNumber("1e6")));
 }
 
+TEST_F(HeroPages, ABuyButtonStaysGreyUntilTheGoldArrives) {
+    launch();
+    user().heroCollection->getById(1).level = 10;
+    const Upgrade& upgrade = *StaticDataWrapper::instance().getUpgradesByHeroId(1).front();
+    user().gold = BigNumber(upgrade.cost() - 1);
+    openHeroPage(1);
+    const NodePtr buy = buyButtonOf(upgrade.id);
+    EXPECT_NE(buy->colorTransform(), ColorTransform()) << "greyed as soon as the page opens";
+    tap(buy);
+    EXPECT_FALSE(user().hasUpgrade(upgrade.id));
+    EXPECT_EQ(user().gold.toFloat(), upgrade.cost() - 1);
+
+    user().gold = BigNumber(upgrade.cost());
+    stepFrames(70);
+    EXPECT_EQ(buy->colorTransform(), ColorTransform()) << "cleared within a second";
+}
+
 TEST_F(HeroPages, TheLateGameLinesNameTheNextTwoMilestones) {
     launch();
     Hero& hero = user().heroCollection->getById(2);
@@ -80,6 +100,30 @@ TEST_F(HeroPages, TheLateGameLinesNameTheNextTwoMilestones) {
     }
     hero.level = 200;
     EXPECT_NE(HeroInfoScreen::getDamageBonusText(hero).find("level 225"), std::string::npos);
+
+    // The factors themselves, read from the hero's own row of the table.
+    const auto line = [](const char* factor, int level) {
+        return StringFormatter::colorize(factor, "#FF3333") + " damage at level " + std::to_string(level);
+    };
+    struct Factors {
+        int heroId;
+        int level;
+        std::string text;
+    };
+    for (const auto& [heroId, level, text] : std::initializer_list<Factors>{
+             {2, 975, line("10x", 1000) + "\n" + line("4x", 1025)},
+             {27, 500, line("5x", 525) + "\n" + line("5x", 550)},
+             {26, 500, line("4x", 525) + "\n" + line("4x", 550)},
+             {41, 500, ""},
+         }) {
+        Hero* other = user().heroCollection->findById(heroId);
+        if (!other) {
+            ADD_FAILURE() << "no hero " << heroId;
+            continue;
+        }
+        other->level = level;
+        EXPECT_EQ(HeroInfoScreen::getDamageBonusText(*other), text) << heroId << " at " << level;
+    }
     EXPECT_EQ(HeroInfoScreen::getDamageBonusText(user().heroCollection->getById(1)), "");
 }
 
@@ -114,6 +158,21 @@ TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
     EXPECT_EQ(user().heroCollection->getById(5).epicLevel, 2);
     EXPECT_EQ(user().heroCollection->getById(20).level, 0);
     EXPECT_EQ(user().currentZoneHeight, 1);
+}
+
+TEST_F(HeroPages, AJunkPileStopsTheAscensionWithTheSalvageMessage) {
+    launch();
+    arrangeLateGame();
+    Items& items = *user().items;
+    while (items.salvageLength() == 0)
+        items.addItem(items.getNextAscensionItem());
+    openHeroPage(20);
+    tap(buyButtonOf(Upgrade::ASCENSION_ID));
+    stepFrames();
+    EXPECT_FALSE(popup("ascend"));
+    EXPECT_TRUE(findText("You must salvage all equipments in your Junk Pile in order to transcend."));
+    EXPECT_TRUE(popup("heroInfo"));
+    EXPECT_FALSE(user().hasUpgrade(Upgrade::ASCENSION_ID));
 }
 
 TEST_F(HeroPages, YesOnTheAscensionQuestionDoesNothingOnceTheGoldIsGone) {

@@ -127,7 +127,7 @@ TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
         int offered;
     };
     for (const auto [souls, elsewhere, offered] :
-         std::initializer_list<Case>{{200, 10, 2}, {10000, 3, 3}, {159, 10, 0}, {1000, 1, 0}}) {
+         std::initializer_list<Case>{{200, 10, 2}, {10000, 3, 3}, {159, 10, 0}, {1000, 1, 0}, {1000000, 20000, 9999}}) {
         arrange(souls);
         hero(3).epicLevel = elsewhere;
         openFromTheHeroesTab();
@@ -135,6 +135,9 @@ TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
         stepFrames();
         EXPECT_EQ(ui().popupManager().getPopup("confirm") != nullptr, offered > 0) << souls;
         if (offered > 0) {
+            const std::string question = hero(2).name() + "\n\nPromote All to Promote " + std::to_string(offered) +
+                                         "x (cost " + std::to_string(80 * offered) + " Tessarins)";
+            EXPECT_TRUE(findText(question)) << question;
             tapText("Yes");
             EXPECT_EQ(hero(2).epicLevel, offered) << souls;
             EXPECT_EQ(user().heroSouls.toFloat(), souls - 80 * offered) << souls;

@@ -9,6 +9,7 @@
 #include "platform/scene/input/Events.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
@@ -122,6 +123,23 @@ TEST_F(Transcendence, WithoutTheBoxTheOutsidersCarryOver) {
     stepFrames(70);
     EXPECT_TRUE(user().transcendent);
     EXPECT_EQ(outsider(1).level, 1);
+}
+
+TEST_F(Transcendence, TheRespecHelpNamesTheRefundUnrounded) {
+    arrange(300, 7);
+    openTab();
+    tapNode("quantityButton");  // x10
+    tap(feedButtonOf(1));
+    ASSERT_EQ(outsider(1).level, 7);
+    tapNode("transcendButton");
+    stepFrames();
+    ASSERT_TRUE(ui().popupManager().getPopup("transcend"));
+
+    tapNode("respecHelpButton");
+    TooltipManager& tooltip = TooltipManager::instance();
+    ASSERT_TRUE(tooltip.visible());
+    EXPECT_EQ(tooltip.display()->child<TextField>("body")->text(),
+              "Destroy all your Outsiders, and get back the 5.25 Ancient Souls spent on them.");
 }
 
 TEST_F(Transcendence, TheQuestionSurvivesTheBackKeyAResetAndADoubleTap) {

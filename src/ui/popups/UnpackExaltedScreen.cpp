@@ -33,6 +33,9 @@ constexpr double SECONDS_PER_BURST_FRAME = 0.016;
 constexpr double REVEAL_SECONDS = 1;
 constexpr double CHEST_SOUND_DELAY = 0.01;
 constexpr double SHIFT_RIGHT = 17;
+/// A closed chest starts its idle loop on a frame drawn from [1, 15).
+constexpr int FIRST_IDLE_FRAME = 1;
+constexpr int IDLE_FRAMES_END = 15;
 
 std::string chest(int index) {
     return "chest" + std::to_string(index);
@@ -75,7 +78,7 @@ void UnpackExaltedScreen::setup() {
             continue;
         }
         box->gotoAndStop("shut");
-        box->child<Clip>("anim")->gotoAndPlay(plainRandom().integer(1, 14));
+        box->child<Clip>("anim")->gotoAndPlay(plainRandom().integer(FIRST_IDLE_FRAME, IDLE_FRAMES_END));
         UIFunctionalityProvider::provideBasicButton(box, [this, index] { openChest(index); });
 
         const Hero* hero = _userData.heroCollection->findById(_heroes[index]);
