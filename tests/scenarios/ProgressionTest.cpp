@@ -335,6 +335,13 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     tapText("Get More");
     EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
+    const NodePtr shopRow = findNode("shopItem4");
+    ASSERT_TRUE(shopRow);
+    EXPECT_EQ(shopRow->parent()->y(), -280) << "the list moved up four steps of 70, to the Tessarins";
+    EXPECT_TRUE(findText("Defeat level 105 to unlock Tessarins.")) << "none are sold before zone 105";
+    player.highestFinishedZonePersist = 105;
+    advance(2100);
+    EXPECT_FALSE(findText("Defeat level 105 to unlock Tessarins.")) << "the rows' texts follow every two seconds";
     EXPECT_EQ(player.heroSouls.toString(), "500");
 }
 
