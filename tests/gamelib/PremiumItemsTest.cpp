@@ -1,6 +1,8 @@
 #include "gamelib/rewards/PremiumItemManager.h"
 #include "models/PremiumItem.h"
 #include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
 #include "support/game/Play.h"
 
@@ -41,10 +43,14 @@ TEST_F(PremiumItems, TheRefresherChargesForEachSkillThatItMakesReady) {
 }
 
 TEST_F(PremiumItems, EachItemChangesTheRecordForItsPrice) {
+    user().heroCollection->getById(2).level = 10;
+    user().attributes().recalculate();
+    const BigNumber soulless = user().attributes().currentAttack();
     const double resets = user().numWorldResets;
     EXPECT_EQ(buy(PremiumItemManager::SOULS_ID), PremiumItem(PremiumItemManager::SOULS_ID).row().cost);
     EXPECT_EQ(user().heroSouls.toString(), "7") << "below zone 100 no primal boss counts";
     EXPECT_EQ(user().numWorldResets, resets + 1);
+    EXPECT_TRUE(user().attributes().currentAttack().gt(soulless)) << "the new souls raise the damage at once";
 
     buy(PremiumItemManager::GOLD_ID);
     EXPECT_TRUE(user().gold.gteN(1000));

@@ -337,7 +337,43 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     tapText("Get More");
     EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
+    const NodePtr shopRow = findNode("shopItem4");
+    ASSERT_TRUE(shopRow);
+    EXPECT_EQ(shopRow->parent()->y(), -280) << "the list moved up four steps of 70, to the Tessarins";
+    EXPECT_TRUE(findText("Defeat level 105 to unlock Tessarins.")) << "none are sold before zone 105";
+    player.highestFinishedZonePersist = 105;
+    advance(2100);
+    EXPECT_FALSE(findText("Defeat level 105 to unlock Tessarins.")) << "the rows' texts follow every two seconds";
     EXPECT_EQ(player.heroSouls.toString(), "500");
+}
+
+TEST_F(Progression, SkillButtonsShowTheTableCooldownAndWhoUnlocksALockedSkill) {
+    launch();
+    UserData& player = user();
+    for (const int skill : {ActionBar::FLURRANT, ActionBar::DOUBLE_SKILL, ActionBar::ZORVANE, 6})
+        player.unlockSkill(skill);
+    player.heroSouls = BigNumber(1);
+    player.ancients->purchaseAncient(20);  // shortens the real cooldowns, not the shown ones
+    player.ancients->getAncient(20).level = BigNumber(10);
+    ASSERT_GT(player.ancients->skillCooldownPercent().numberValue(), 0);
+    player.lastAdBonusTimestamp = serverTime();
+    advance(1000);
+    openTab(SKILLS_TAB);
+    const ActionBarUI& bar = *ui().battleUI().mainPanel().skillPanel().actionBar();
+    const auto description = [&](int skillId) { return bar.getActionButton(skillId).descriptionText->text(); };
+
+    const std::pair<int, std::string_view> shown[] = {
+        {ActionBar::FLURRANT, " Cooldown: 10m"}, {6, " Cooldown: 60m"}, {ActionBar::ZORVANE, " Cooldown: 8h"}};
+    for (const auto& [skill, ending] : shown)
+        EXPECT_TRUE(description(skill).ends_with(ending)) << description(skill);
+    EXPECT_EQ(description(3), "Unlocked by upgrading " + Hero(10).name());
+
+    tapNode("skill3");
+    advance(1000);
+    EXPECT_EQ(player.getSkillCooldown(3), 0) << "a locked skill is not used";
+    EXPECT_TRUE(findText("Bonus Drell!"));
+    EXPECT_TRUE(findText("Watch an ad! +100% drell for 4 hours."));
+    EXPECT_TRUE(textStarting("3h59m")) << "the bonus that has just begun";
 }
 
 TEST_F(Progression, EchovaneGlowsWhileArmedAndHandsItsGlowOnToTheNextSkill) {

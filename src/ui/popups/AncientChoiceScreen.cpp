@@ -84,7 +84,7 @@ void AncientChoiceScreen::setup() {
     if (!canReroll(_userData))
         for (const char* part : {"rerollButton", "rerollCost"})
             _display->child(part)->setVisible(false);
-    createUnderlay(DIMMED);
+    createUnderlay();  // clear: it only keeps taps from the battle below
 }
 
 void AncientChoiceScreen::addCards() {
