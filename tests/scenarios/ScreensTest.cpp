@@ -13,6 +13,7 @@
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/OptionsMenu.h"
@@ -212,6 +213,41 @@ TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
     pressKey(Key::BACK);
     EXPECT_FALSE(isOpen("achievements"));
     EXPECT_TRUE(battle().gpuEffects().damageEnabled);
+}
+
+TEST_F(Screens, AGoalReachedWhileTheAchievementsAreOpenWaitsForTheNextOpeningButLightsTheBadge) {
+    ASSERT_FALSE(user().hasUncollectedAchievement());
+    openAchievements();
+    const SpritePtr row = partOf<Sprite>("achievements", "achievementGroup_totalClicks");
+    ASSERT_TRUE(row);
+    const auto progress = std::dynamic_pointer_cast<TextField>(row->child("progress"));
+    const std::string before = progress->text();
+
+    user().totalClicks = 100'000;
+    advance(300);
+    EXPECT_EQ(progress->text(), before) << "the rows are read when the list is built";
+    EXPECT_FALSE(row->child("claimButton")->visible());
+
+    pressKey(Key::BACK);
+    EXPECT_TRUE(user().hasUncollectedAchievement()) << "closing checks the goals";
+    EXPECT_TRUE(findNode("achievementsBadge")) << "and the badge follows at once";
+    openAchievements();
+    EXPECT_TRUE(partOf<Sprite>("achievements", "achievementGroup_totalClicks")->child("claimButton")->visible());
+}
+
+TEST_F(Screens, TheHelpLeavesTheFloatersOffWhileTheEquipmentIsOpenBelowIt) {
+    GpuEffectsManager& effects = battle().gpuEffects();
+    hud().open("items", std::make_shared<GpuPopup>());  // stands for the equipment, which turns them off itself
+    effects.goldGainEnabled = effects.hitEffectEnabled = effects.damageEnabled = false;
+    hud().showSymbolHelp();
+    tapIn("symbols", "closeButton");
+    ASSERT_FALSE(isOpen("symbols"));
+    EXPECT_FALSE(effects.goldGainEnabled || effects.hitEffectEnabled || effects.damageEnabled);
+
+    hud().clearPopups();
+    hud().showSymbolHelp();
+    tapIn("symbols", "closeButton");
+    EXPECT_TRUE(effects.goldGainEnabled && effects.hitEffectEnabled && effects.damageEnabled);
 }
 
 TEST_F(Screens, EveryListScrollsToItsLastRow) {
