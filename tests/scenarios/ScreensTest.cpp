@@ -10,6 +10,7 @@
 #include "models/UserData.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
+#include "services/games/GameServicesManager.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
@@ -180,6 +181,23 @@ TEST_F(Screens, StatsOpenAboveTheMenuAndHelpAndLanguageBringTheMenuBack) {
         pressKey(Key::BACK);
     }
     EXPECT_EQ(user().totalClicks, clicks) << "the doors to the screens do not also hit the monster";
+}
+
+TEST_F(Screens, TheFirstTapOnTheGamesServicesOnlySignsInAndTheSecondShowsTheAchievements) {
+    GameServicesManager::instance().signOut();
+    advance(500);
+    openOptions();
+    ASSERT_FALSE(GameServicesManager::instance().isSignedIn());
+    tapIn("options", "gameServicesButton");
+    advance(500);
+    ASSERT_TRUE(GameServicesManager::instance().isSignedIn());
+    EXPECT_FALSE(user().syncedGameServices);
+    EXPECT_FALSE(findText("Achievements")) << "signing in shows nothing yet";
+
+    tapIn("options", "gameServicesButton");
+    advance(500);
+    EXPECT_TRUE(user().syncedGameServices);
+    EXPECT_TRUE(findText("Achievements"));
 }
 
 TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
