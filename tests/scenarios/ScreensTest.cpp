@@ -10,9 +10,11 @@
 #include "models/UserData.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
+#include "services/games/GameServicesManager.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/OptionsMenu.h"
@@ -181,6 +183,23 @@ TEST_F(Screens, StatsOpenAboveTheMenuAndHelpAndLanguageBringTheMenuBack) {
     EXPECT_EQ(user().totalClicks, clicks) << "the doors to the screens do not also hit the monster";
 }
 
+TEST_F(Screens, TheFirstTapOnTheGamesServicesOnlySignsInAndTheSecondShowsTheAchievements) {
+    GameServicesManager::instance().signOut();
+    advance(500);
+    openOptions();
+    ASSERT_FALSE(GameServicesManager::instance().isSignedIn());
+    tapIn("options", "gameServicesButton");
+    advance(500);
+    ASSERT_TRUE(GameServicesManager::instance().isSignedIn());
+    EXPECT_FALSE(user().syncedGameServices);
+    EXPECT_FALSE(findText("Achievements")) << "signing in shows nothing yet";
+
+    tapIn("options", "gameServicesButton");
+    advance(500);
+    EXPECT_TRUE(user().syncedGameServices);
+    EXPECT_TRUE(findText("Achievements"));
+}
+
 TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
     user().totalClicks = 100'000;  // past the first thresholds of the clicks
     user().checkAchievements();
@@ -212,6 +231,41 @@ TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
     pressKey(Key::BACK);
     EXPECT_FALSE(isOpen("achievements"));
     EXPECT_TRUE(battle().gpuEffects().damageEnabled);
+}
+
+TEST_F(Screens, AGoalReachedWhileTheAchievementsAreOpenWaitsForTheNextOpeningButLightsTheBadge) {
+    ASSERT_FALSE(user().hasUncollectedAchievement());
+    openAchievements();
+    const SpritePtr row = partOf<Sprite>("achievements", "achievementGroup_totalClicks");
+    ASSERT_TRUE(row);
+    const auto progress = std::dynamic_pointer_cast<TextField>(row->child("progress"));
+    const std::string before = progress->text();
+
+    user().totalClicks = 100'000;
+    advance(300);
+    EXPECT_EQ(progress->text(), before) << "the rows are read when the list is built";
+    EXPECT_FALSE(row->child("claimButton")->visible());
+
+    pressKey(Key::BACK);
+    EXPECT_TRUE(user().hasUncollectedAchievement()) << "closing checks the goals";
+    EXPECT_TRUE(findNode("achievementsBadge")) << "and the badge follows at once";
+    openAchievements();
+    EXPECT_TRUE(partOf<Sprite>("achievements", "achievementGroup_totalClicks")->child("claimButton")->visible());
+}
+
+TEST_F(Screens, TheHelpLeavesTheFloatersOffWhileTheEquipmentIsOpenBelowIt) {
+    GpuEffectsManager& effects = battle().gpuEffects();
+    hud().open("items", std::make_shared<GpuPopup>());  // stands for the equipment, which turns them off itself
+    effects.goldGainEnabled = effects.hitEffectEnabled = effects.damageEnabled = false;
+    hud().showSymbolHelp();
+    tapIn("symbols", "closeButton");
+    ASSERT_FALSE(isOpen("symbols"));
+    EXPECT_FALSE(effects.goldGainEnabled || effects.hitEffectEnabled || effects.damageEnabled);
+
+    hud().clearPopups();
+    hud().showSymbolHelp();
+    tapIn("symbols", "closeButton");
+    EXPECT_TRUE(effects.goldGainEnabled && effects.hitEffectEnabled && effects.damageEnabled);
 }
 
 TEST_F(Screens, EveryListScrollsToItsLastRow) {
