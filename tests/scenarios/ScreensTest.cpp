@@ -8,6 +8,7 @@
 #include "models/Achievement.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
+#include "platform/io/Files.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
 #include "services/games/GameServicesManager.h"
@@ -296,6 +297,9 @@ TEST_F(Screens, AnExportedSaveTextLoadsAndAChangedOneIsRefused) {
     const std::string text = options().exportSave();
     EXPECT_EQ(stage().clipboardText(), text);
     EXPECT_TRUE(findText("Game file copied to system clipboard."));
+    stepFrames();
+    EXPECT_EQ(readFile(dataDir() / "pallimorSave.txt"), text) << "offered as a file, which the player keeps";
+    EXPECT_TRUE(findText("Game saved to text file."));
     pressKey(Key::BACK);
 
     const auto openImport = [&] {

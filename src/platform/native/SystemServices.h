@@ -17,6 +17,21 @@ public:
     virtual void openLink(const std::string& url) = 0;
 };
 
+/// The device's dialog that lets the player keep a text as a file of their own.
+class FileSaveDialog {
+public:
+    static FileSaveDialog& standIn();
+    virtual ~FileSaveDialog() = default;
+
+    /// Offers `content` under the suggested `fileName`. `saved` comes once the player has put it somewhere; a new
+    /// offer replaces the one before.
+    virtual void offer(const std::string& fileName, const std::string& content) = 0;
+    /// Forgets the offer, which then raises nothing.
+    virtual void cancel() = 0;
+
+    Signal<> saved;
+};
+
 /// The store's dialog that asks for a rating.
 class RatingDialog {
 public:

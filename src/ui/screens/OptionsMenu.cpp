@@ -312,6 +312,9 @@ std::string OptionsMenu::exportSave() {
     setText("message", _("Game file copied to system clipboard."));
     std::string text = SaveText::exportRecord(_userData);
     Stage::instance().setClipboardText(text);
+    FileSaveDialog& dialog = native<FileSaveDialog>();
+    _fileReference = dialog.saved.connect([this] { setText("message", _("Game saved to text file.")); });
+    dialog.offer(std::string(SaveText::FILE_NAME), text);
     SaveManager::save();
     return text;
 }
@@ -338,6 +341,8 @@ void OptionsMenu::shareByMessenger() {
 
 void OptionsMenu::dispose() {
     _updateDC.cancel();
+    if (_fileReference.isConnected()) native<FileSaveDialog>().cancel();
+    _fileReference.disconnect();
     for (auto& box : _checkBoxes)
         if (box) box->dispose();
     Popup::dispose();

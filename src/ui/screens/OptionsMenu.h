@@ -28,7 +28,7 @@ public:
     void saveGame();
     /// Asks first; a hard reset keeps no Tessarins.
     void hardReset();
-    /// Puts the record's save text on the clipboard, and saves. Returns the text.
+    /// Puts the record's save text on the clipboard, offers it as a file, and saves. Returns the text.
     std::string exportSave();
     /// Our other game's page on the web portal that runs this one, if any.
     void onDuskfenClick();
@@ -59,6 +59,7 @@ private:
     int _layoutRows = 0;
     double _layoutHeight = 0;
     std::vector<std::pair<NodePtr, double>> _belowGrid;  // with their places in the layout
+    Connection _fileReference;                           // the save text on offer as a file
     ScheduledCall _updateDC;                             // last, so it is cancelled first
 };
 

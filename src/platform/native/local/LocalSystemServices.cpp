@@ -1,3 +1,4 @@
+#include "platform/io/Files.h"
 #include "platform/native/Portal.h"
 #include "platform/native/SocialNetwork.h"
 #include "platform/native/SystemServices.h"
@@ -35,6 +36,27 @@ void showLink(const char* title, const std::string& link, SystemScreen::Callback
 class LocalSystemUi : public SystemUi {
     void enterImmersiveMode() override { logDebug("SystemUi: immersive mode"); }
     void openLink(const std::string& url) override { logDebug("SystemUi: open {}", url); }
+};
+
+/// Keeps the file in the data folder, under the last part of its suggested name, at the loop's next turn.
+class LocalFileSaveDialog : public FileSaveDialog {
+    void offer(const std::string& fileName, const std::string& content) override {
+        cancel();
+        const std::string name = fileName.substr(fileName.find_last_of('/') + 1);
+        if (name.empty() || name == "." || name == "..") return;
+        _pending = Runtime::current().post([this, path = Runtime::current().dataDir() + "/" + name, content] {
+            try {
+                writeFileAtomically(path, content);
+                logDebug("FileSaveDialog: kept {}", path);
+                saved.emit();
+            } catch (const std::exception& error) {
+                logWarning("FileSaveDialog: {}", error.what());
+            }
+        });
+    }
+    void cancel() override { _pending.cancel(); }
+
+    ScheduledCall _pending;
 };
 
 class LocalRatingDialog : public RatingDialog {
@@ -92,6 +114,10 @@ class LocalPortal : public Portal {
 
 SystemUi& SystemUi::standIn() {
     return singleton<LocalSystemUi>();
+}
+
+FileSaveDialog& FileSaveDialog::standIn() {
+    return singleton<LocalFileSaveDialog>();
 }
 
 RatingDialog& RatingDialog::standIn() {
