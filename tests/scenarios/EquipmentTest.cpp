@@ -301,6 +301,19 @@ TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBac
     EXPECT_FALSE(findNode("itemsScreen"));
     EXPECT_EQ(items().getItemInSlot(6), first) << "nothing moves";
     EXPECT_FALSE(isOpen("relicUpgrade"));
+
+    // With the offer open, the back key closes it and the screen, and answers nothing.
+    items().salvagePoints = 100;
+    openItems();
+    const double level = first->level;
+    carry(slotCentre(6), slotCentre(6));
+    ASSERT_TRUE(isOpen("relicUpgrade"));
+    pressKey(Key::BACK);
+    stepFrames();
+    EXPECT_FALSE(isOpen("relicUpgrade"));
+    EXPECT_FALSE(findNode("itemsScreen"));
+    EXPECT_EQ(first->level, level) << "nothing is upgraded";
+    EXPECT_EQ(items().salvagePoints, 100);
 }
 
 TEST_P(EquipmentPlay, AFullPileOfFourBonusItemsScrollsToItsLastButton) {

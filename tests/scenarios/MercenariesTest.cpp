@@ -245,6 +245,56 @@ TEST_P(MercenariesPlay, TheDeadAreRevivedOrBuriedAndTheRosterKeepsThrough) {
     EXPECT_EQ(user().totalMercenariesBuried, 1) << "a dismissal is no burial";
 }
 
+TEST_P(MercenariesPlay, TheBackKeyOnTheBonusLifeQuestionAsksForVoskitesInstead) {
+    launchAscended(40);
+    openTab();
+    tapNode("hireButton");
+    tapText("Yes");
+    ASSERT_EQ(roster().getMercenaryCount(), 2);
+    ASSERT_EQ(user().rubies, 0);
+    for (const auto& [slot, mercenary] : roster().mercenaries) {
+        mercenary->timeToDie = 60;
+        mercenary->bonusLives = 1;
+    }
+    sendOnQuest(0, 1);
+    sendOnQuest(1, 1);
+    advance(61'000);
+    Mercenary& kept = *roster().mercenaries.at(0);
+    Mercenary& paid = *roster().mercenaries.at(1);
+    ASSERT_TRUE(kept.isDead());
+    ASSERT_TRUE(paid.isDead());
+
+    // Yes spends the life and no Voskites.
+    tapRow(0, "reviveButton");
+    tapText("Yes");
+    EXPECT_FALSE(kept.isDead());
+    EXPECT_EQ(kept.bonusLives, 0);
+    EXPECT_TRUE(rowPart(0, "progressBar"));
+
+    // The back key answers No: with too few Voskites the question only closes.
+    tapRow(1, "reviveButton");
+    ASSERT_TRUE(isOpen("confirm"));
+    pressKey(Key::BACK);
+    stepFrames();
+    EXPECT_FALSE(isOpen("confirm"));
+    EXPECT_TRUE(paid.isDead());
+    EXPECT_EQ(paid.bonusLives, 1);
+
+    // With enough of them the back key leads to the price, which stays open to be answered.
+    const double cost = paid.getReviveCost();
+    user().rubies = cost;
+    tapRow(1, "reviveButton");
+    pressKey(Key::BACK);
+    stepFrames();
+    ASSERT_TRUE(isOpen("confirm"));
+    EXPECT_TRUE(findText("Spend " + std::to_string(static_cast<int>(cost)) + " Voskites on Reviving Mercenary?"));
+    tapText("Yes");
+    EXPECT_FALSE(paid.isDead());
+    EXPECT_EQ(paid.bonusLives, 1);
+    EXPECT_EQ(user().rubies, 0);
+    EXPECT_TRUE(rowPart(1, "progressBar"));
+}
+
 TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
     launchAscended(160);
     openTab();
