@@ -61,10 +61,10 @@ public:
     void showMainScreen();
     void showOptionsScreen();
     void showAssignMasterScreen();
-    // The members, the join requests, the board and the raids have no screens in this build yet: these openers are
-    // where they go, and do nothing until then.
     void showMembersScreen();
     void showManageRequestScreen();
+    // The board and the raids have no screens in this build yet: these openers are where they go, and do nothing
+    // until then.
     void showMessageBoardScreen();
     void showRaidScreen();
     void showCollectRubyScreen();

@@ -1,0 +1,300 @@
+#include "core/config/Settings.h"
+#include "gamelib/clans/GuildManager.h"
+#include "models/UserData.h"
+#include "platform/scene/Sprite.h"
+#include "support/game/Play.h"
+#include "support/server/TestBackend.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/GpuUI.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace ostrevan {
+namespace {
+
+/// A guild founded by the game's player, whose other players the test drives through the real backend on loopback;
+/// on both screen heights.
+class ClanScreens : public testing::TestWithParam<Device>, public PlayedGame, public TestBackend {
+protected:
+    ClanScreens() : PlayedGame(GetParam()) {
+        appSettings().backend.url = url();
+        http().responder = [this](const HttpRequest& request) { return answer(request); };
+    }
+
+    std::optional<HttpReply> answer(const HttpRequest& request) {
+        for (const auto& [service, body] : overrides)
+            if (request.url.ends_with("/" + service)) return HttpReply{.ok = true, .body = body};
+        const bool isClan = request.url.find("/clans/") != std::string::npos;
+        if (isClan && isSlow) return std::nullopt;
+        if (isClan && isDown) return HttpReply{.ok = false, .error = "Connection refused"};
+        httplib::Client client("127.0.0.1", port());
+        const auto reply = client.Post(request.url.substr(url().size()), encodeForm(request.fields),
+                                       "application/x-www-form-urlencoded");
+        if (!reply) return HttpReply{.ok = false, .error = "no reply"};
+        return HttpReply{.ok = reply->status / 100 == 2, .body = reply->body};
+    }
+
+    void settle() {
+        advance(100);
+        stepFrames();
+    }
+    bool isClanOpen() { return ui().gpuUI().getPopup("clanScreen") != nullptr; }
+    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
+
+    /// The game's player, named Ilsa at zone 60, founds "Larks" and stands on its main screen.
+    void foundLarks() {
+        launch();
+        user().highestFinishedZonePersist = 60;
+        ui().gpuUI().checkClansVisible();
+        tapNode("clanButton");
+        settle();
+        tap(findNode("clanNameInput"));
+        typeText("Ilsa");
+        tapNode("nameOkButton");
+        settle();
+        user().rubies = 60;
+        tapText("Create Guild");
+        settle();
+        tap(findNode("clanNameInput"));
+        typeText("Larks");
+        tapNode("createOkButton");
+        tapText("Yes");
+        settle();
+        ASSERT_TRUE(findText("Disband"));
+    }
+
+    /// Another player, who asks to join Larks; the master's acceptance is sent by the test when `accepted`.
+    void addApplicant(const std::string& uid, int highestZone, const std::string& nickname, bool accepted) {
+        addPlayer(uid, highestZone);
+        ask(uid, "changeNickname", {{"newNickname", nickname}});
+        ask(uid, "requestToJoinGuild", {{"guildName", "Larks"}});
+        if (accepted)
+            post("/clans/acceptGuildRequest.php", {{"guildName", "Larks"},
+                                                   {"uidToAccept", uid},
+                                                   {"guildMasterUid", user().uniqueId},
+                                                   {"passwordHash", user().getPasswordHash()}});
+    }
+
+    /// The main screen takes the news on its refresh, which goes out ten seconds after the last load.
+    void refreshMainScreen() {
+        advance(11'000);
+        tapNode("refreshButton");
+        settle();
+    }
+
+    /// The rows of the list on top, top first.
+    std::vector<NodePtr> rows() {
+        const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
+        if (!list || list->numChildren() == 0) return {};
+        const auto content = std::dynamic_pointer_cast<Sprite>(list->childAt(0));
+        std::vector<NodePtr> found = content->children();
+        std::ranges::sort(found, [](const NodePtr& a, const NodePtr& b) { return a->y() < b->y(); });
+        return found;
+    }
+    static NodePtr part(const NodePtr& row, std::string_view name) {
+        for (const NodePtr& child : std::dynamic_pointer_cast<Sprite>(row)->children())
+            if (child->name() == name) return child;
+        return nullptr;
+    }
+    /// The screen y of a shown text, to tell the order of rows.
+    double yOf(std::string_view text) {
+        const auto field = findText(text);
+        return field ? field->localToGlobal().y : -1;
+    }
+
+    Json guildOnService() {
+        return member(member(post("/clans/getGuildInfo.php",
+                                  {{"uid", user().getUniqueId()}, {"passwordHash", user().getPasswordHash()}}),
+                             "result"),
+                      "guild");
+    }
+    std::string linkOf(const std::string& uid) { return asText(member(member(guildOnService(), "memberUids"), uid)); }
+
+    std::map<std::string, std::string> overrides;
+    bool isSlow = false;
+    bool isDown = false;
+};
+
+constexpr const char* MARKUP_NAME = "<b>A&B%s</b>";
+
+TEST_P(ClanScreens, TheMasterKicksMembersWhileOthersSeeNoKickButtons) {
+    foundLarks();
+    addApplicant("ally", 100, "ally", true);
+    addApplicant("bard", 99, MARKUP_NAME, true);
+    addApplicant("cleo", 500, "cleo", false);
+    refreshMainScreen();
+    tapText("Members");
+    settle();
+    shot("clan_members_screen");
+
+    ASSERT_EQ(rows().size(), 3u) << "a requester is not listed";
+    EXPECT_FALSE(findText("cleo"));
+    EXPECT_LT(yOf("ally"), yOf(MARKUP_NAME)) << "zone 100 comes before zone 99";
+    EXPECT_LT(yOf(MARKUP_NAME), yOf("Ilsa"));
+    EXPECT_TRUE(part(rows()[0], "kickButton"));
+    EXPECT_FALSE(part(rows()[2], "kickButton")) << "the master's own row has no kick button";
+
+    // The question names the player exactly as typed.
+    tap(part(rows()[1], "kickButton"));
+    EXPECT_TRUE(findText(std::string("You are going to kick\n") + MARKUP_NAME + "\nfrom the guild. Are you sure?"));
+    tapText("No");
+    settle();
+    EXPECT_EQ(linkOf("bard"), "member");
+
+    tap(part(rows()[0], "kickButton"));
+    tapText("Yes");
+    settle();
+    EXPECT_EQ(linkOf("ally"), "") << "the service has let ally go";
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[0]->y(), 0);
+    EXPECT_EQ(rows()[1]->y(), 120) << "the rows below close up";
+    EXPECT_TRUE(findText(MARKUP_NAME)) << "the screen stays for the next kick";
+
+    // A refused kick shows the reason as it came and returns to a fresh main screen.
+    overrides["kickGuildMember.php"] = R"({"success":false,"reason":"<i>Not now</i> & 100%s"})";
+    tap(part(rows()[0], "kickButton"));
+    tapText("Yes");
+    settle();
+    EXPECT_TRUE(findText("<i>Not now</i> & 100%s"));
+    tapText("Okay");
+    EXPECT_FALSE(findText("Guild Members"));
+    EXPECT_TRUE(findText("Disband"));
+    EXPECT_EQ(linkOf("bard"), "member");
+
+    // A member sees the list without any kick button.
+    post("/clans/changeGuildMaster.php", {{"guildName", "Larks"},
+                                          {"newGuildMasterUid", "bard"},
+                                          {"currentGuildMasterUid", user().uniqueId},
+                                          {"passwordHash", user().getPasswordHash()}});
+    refreshMainScreen();
+    tapText("Members");
+    settle();
+    ASSERT_EQ(rows().size(), 2u);
+    for (const NodePtr& row : rows())
+        EXPECT_FALSE(part(row, "kickButton"));
+}
+
+TEST_P(ClanScreens, TheMasterAnswersEachRequestOnce) {
+    foundLarks();
+    addApplicant("ally", 99, MARKUP_NAME, false);
+    addApplicant("bard", 100, "bard", false);
+    addApplicant("cleo", 7, "cleo", false);
+    refreshMainScreen();
+    ASSERT_TRUE(findNode("requestAlert"));
+    tapText("Manage");
+    settle();
+    shot("clan_requests_screen");
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_LT(yOf("bard"), yOf(MARKUP_NAME)) << "zone 100 comes before zone 99";
+
+    tap(part(rows()[0], "acceptButton"));
+    settle();
+    EXPECT_EQ(linkOf("bard"), "member");
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(rows()[1]->y(), 120);
+    EXPECT_TRUE(findText(MARKUP_NAME)) << "the requester's name shows as typed";
+
+    tap(part(rows()[1], "rejectButton"));
+    settle();
+    EXPECT_EQ(linkOf("cleo"), "");
+
+    // While a decision is out, its row takes no second tap.
+    isSlow = true;
+    const std::size_t sent = http().requests.size();
+    const NodePtr last = rows()[0];
+    tap(part(last, "acceptButton"));
+    tap(part(last, "rejectButton"));
+    settle();
+    EXPECT_EQ(http().requests.size(), sent + 1);
+    isSlow = false;
+    http().reply(sent, answer(http().requests[sent])->body);
+    settle();
+    EXPECT_EQ(linkOf("ally"), "member");
+    EXPECT_FALSE(findText("Guild Requests")) << "the last answer returns to a fresh main screen";
+    EXPECT_TRUE(findText("Disband"));
+    EXPECT_FALSE(findNode("requestAlert"));
+}
+
+TEST_P(ClanScreens, AFailedDecisionSaysSoAndTheScreenCanBeLeft) {
+    foundLarks();
+    addApplicant("ally", 100, "ally", true);
+    addApplicant("bard", 90, "bard", false);
+    addApplicant("cleo", 80, "cleo", false);
+    refreshMainScreen();
+
+    // The service unreachable: the screens say so, and their close buttons work.
+    isDown = true;
+    tapText("Members");
+    settle();
+    tap(part(rows()[0], "kickButton"));
+    tapText("Yes");
+    settle();
+    EXPECT_TRUE(findText("Server timed out, try again later"));
+    tapText("Okay");
+    ASSERT_EQ(rows().size(), 2u) << "nothing was removed";
+    tapNode("closeButton");
+    EXPECT_TRUE(findText("Disband"));
+    tapText("Manage");
+    settle();
+    tap(part(rows()[0], "acceptButton"));
+    settle();
+    EXPECT_TRUE(findText("Server timed out, try again later"));
+    tapText("Okay");
+    EXPECT_TRUE(findText("Guild Requests"));
+    tapNode("closeButton");
+    EXPECT_TRUE(findText("Disband"));
+    isDown = false;
+
+    // An answer that is no JSON: "Unexpected Error", and the clan popup closes.
+    for (const char* screen : {"Members", "Manage"}) {
+        overrides = {{"kickGuildMember.php", "<html>Bad gateway</html>"},
+                     {"acceptGuildRequest.php", "<html>Bad gateway</html>"}};
+        if (!isClanOpen()) {
+            tapNode("clanButton");
+            settle();
+        }
+        tapText(screen);
+        settle();
+        tap(part(rows()[0], std::string(screen) == "Members" ? "kickButton" : "acceptButton"));
+        if (findText("Yes")) tapText("Yes");
+        settle();
+        EXPECT_TRUE(findText("Unexpected Error")) << screen;
+        EXPECT_FALSE(isClanOpen()) << screen;
+        tapText("Okay");
+    }
+    EXPECT_EQ(linkOf("ally"), "member");
+    EXPECT_EQ(linkOf("bard"), "request");
+}
+
+TEST_P(ClanScreens, ClosingWithADecisionPendingDropsItsReply) {
+    foundLarks();
+    addApplicant("ally", 100, "ally", true);
+    addApplicant("bard", 90, "bard", false);
+    refreshMainScreen();
+    isSlow = true;
+    for (const char* screen : {"Members", "Manage"}) {
+        tapText(screen);
+        settle();
+        const std::size_t sent = http().requests.size();
+        tap(part(rows()[0], std::string(screen) == "Members" ? "kickButton" : "acceptButton"));
+        if (findText("Yes")) tapText("Yes");
+        settle();
+        ASSERT_EQ(http().requests.size(), sent + 1) << screen;
+        tapNode("closeButton");
+        settle();
+
+        // The late acceptance reaches no screen: nothing shows, nothing reloads.
+        http().reply(sent, R"({"success":true,"reason":"","result":{}})");
+        settle();
+        EXPECT_EQ(http().requests.size(), sent + 1) << screen;
+        EXPECT_TRUE(findText("Disband")) << screen;
+        EXPECT_FALSE(findText(screen == std::string("Members") ? "Guild Members" : "Guild Requests")) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, ClanScreens, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return info.param == Device::Android ? "tall" : "short"; });
+
+}  // namespace
+}  // namespace ostrevan
