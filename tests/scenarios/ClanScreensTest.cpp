@@ -1,11 +1,16 @@
 #include "core/config/Settings.h"
+#include "core/time/ServerTimeKeeper.h"
 #include "gamelib/clans/GuildManager.h"
 #include "models/UserData.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
+#include "support/runtime/TestRuntime.h"
 #include "support/server/TestBackend.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/clans/ClanMessageBoardScreen.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -115,6 +120,8 @@ protected:
     bool isSlow = false;
     bool isDown = false;
 };
+
+class ClanMessages : public RuntimeTest {};
 
 constexpr const char* MARKUP_NAME = "<b>A&B%s</b>";
 
@@ -291,6 +298,132 @@ TEST_P(ClanScreens, ClosingWithADecisionPendingDropsItsReply) {
         EXPECT_TRUE(findText("Disband")) << screen;
         EXPECT_FALSE(findText(screen == std::string("Members") ? "Guild Members" : "Guild Requests")) << screen;
     }
+}
+
+TEST_P(ClanScreens, MembersPostOnTheBoardAtMostEveryThirtySeconds) {
+    foundLarks();
+    addApplicant("ally", 100, "ally", true);
+    refreshMainScreen();
+    serverClock().setWallClock(serverTime() - 90'000);
+    ask("ally", "sendGuildMessage", {{"guildName", "Larks"}, {"message", MARKUP_NAME}});
+    ask("ally", "sendGuildMessage", {{"guildName", "Larks"}, {"message", "first;second"}});
+
+    tapText("Message Board");
+    settle();
+    EXPECT_TRUE(findText(MARKUP_NAME)) << "a message shows as typed";
+    EXPECT_TRUE(findText("first;second")) << "only the first semicolon ends the author";
+    EXPECT_TRUE(findText("(2 minutes ago) ally:"));
+
+    // Enter posts as Send does; the row stands at once, and the service's list then replaces it.
+    const auto field = std::dynamic_pointer_cast<TextField>(findNode("clanNameInput"));
+    ASSERT_TRUE(field);
+    tap(field);
+    typeText("Hello <i>all</i> & 100%s");
+    pressKey(Key::ENTER);
+    EXPECT_TRUE(findText("(now) Ilsa:"));
+    settle();
+    shot("clan_message_board");
+    EXPECT_TRUE(findText("Hello <i>all</i> & 100%s"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(rows().size(), 3u);
+    const Json posted = member(member(ask("ally", "getGuildMessages", {{"guildName", "Larks"}}), "result"), "messages");
+    EXPECT_EQ(posted.size(), 3u);
+
+    // The next post waits for thirty seconds from the last, and keeps its text meanwhile.
+    const std::size_t sent = http().requests.size();
+    advance(28'900);
+    tap(field);
+    typeText("again");
+    tapNode("sendButton");
+    EXPECT_TRUE(findText("Please wait 1 more seconds before posting another message"));
+    tapText("Okay");
+    EXPECT_EQ(field->text(), "again");
+    EXPECT_EQ(http().requests.size(), sent);
+    advance(1000);
+    tapNode("sendButton");
+    settle();
+    EXPECT_GT(http().requests.size(), sent);
+    EXPECT_TRUE(findText("again"));
+
+    // Within ten seconds of a fetch neither the refresh nor a reopening asks again.
+    const std::size_t fetched = http().requests.size();
+    tapNode("refreshButton");
+    tapNode("closeButton");
+    EXPECT_FALSE(findNode("clanNameInput")) << "the field went with the board";
+    tapText("Message Board");
+    settle();
+    EXPECT_EQ(http().requests.size(), fetched);
+    EXPECT_TRUE(findText("again")) << "the cached list shows";
+    EXPECT_EQ(rows().size(), 4u);
+}
+
+TEST_F(ClanMessages, AgesRoundToTheNearestUnit) {
+    struct Case {
+        double ago;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, "now"}, Case{-50, "now"}, Case{1, "1 second ago"}, Case{59, "59 seconds ago"},
+                          Case{90, "2 minutes ago"}, Case{3599, "60 minutes ago"}, Case{3600, "1 hour ago"},
+                          Case{86'399, "24 hours ago"}, Case{129'600, "2 days ago"}})
+        EXPECT_EQ(formatTimeDateDiffString(1'000'000, 1'000'000 - c.ago), c.shown) << c.ago;
+}
+
+TEST_F(ClanMessages, RepliesAreReadNewestFirstWithTheAuthorsOfTheGuild) {
+    GuildInfo info;
+    info.guildMembers = {{.uid = "u1", .nickname = "Ansel"}};
+    const Json messages = Json::parse(R"({"100.0000000001": "u1;older", "300.0000000002": "gone;left; the guild",
+                                          "200": "u1;no point", "250.9": "no author at all"})");
+    const std::vector<GuildMessage> parsed = parseMessageData(messages, &info);
+    ASSERT_EQ(parsed.size(), 4u);
+    EXPECT_EQ(parsed[0].message, "left; the guild");
+    EXPECT_EQ(parsed[0].name, "") << "an author who left has no name";
+    EXPECT_EQ(parsed[1].message, "no author at all");
+    EXPECT_EQ(parsed[1].uid, "");
+    EXPECT_EQ(parsed[1].time, 250);
+    EXPECT_EQ(parsed[2].name, "Ansel");
+    EXPECT_EQ(parsed[3].message, "no point") << "a key without a point reads as 0";
+    EXPECT_EQ(parsed[3].time, 0);
+    EXPECT_TRUE(parseMessageData(Json(), &info).empty());
+}
+
+TEST_P(ClanScreens, TheBoardSaysWhenTheServiceFailsAndCanBeLeft) {
+    foundLarks();
+    isDown = true;
+    tapText("Message Board");
+    settle();
+    EXPECT_TRUE(findText("Server timed out, try again later"));
+    tapText("Okay");
+    tapNode("closeButton");
+    EXPECT_TRUE(findText("Disband"));
+    EXPECT_FALSE(findNode("clanNameInput"));
+    isDown = false;
+
+    // A post that is pending when the board closes reaches nobody.
+    advance(11'000);
+    tapText("Message Board");
+    settle();
+    isSlow = true;
+    const std::size_t sent = http().requests.size();
+    tap(findNode("clanNameInput"));
+    typeText("late");
+    tapNode("sendButton");
+    settle();
+    ASSERT_EQ(http().requests.size(), sent + 1);
+    tapNode("closeButton");
+    http().reply(sent, R"({"success":true,"reason":"","result":{}})");
+    settle();
+    EXPECT_EQ(http().requests.size(), sent + 1) << "no fetch follows";
+    EXPECT_FALSE(findNode("clanNameInput"));
+    isSlow = false;
+
+    // Rubbish: "Unexpected Error", and the clan popup closes.
+    advance(11'000);
+    overrides["getGuildMessages.php"] = "<html>Bad gateway</html>";
+    tapText("Message Board");
+    settle();
+    EXPECT_TRUE(findText("Unexpected Error"));
+    EXPECT_FALSE(isClanOpen());
+    EXPECT_FALSE(findNode("clanNameInput"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, ClanScreens, testing::Values(Device::Android, Device::Desktop),

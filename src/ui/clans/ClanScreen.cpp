@@ -15,6 +15,7 @@
 #include "ui/clans/ClanMainSelectionScreen.h"
 #include "ui/clans/ClanManageRequestScreen.h"
 #include "ui/clans/ClanMembersScreen.h"
+#include "ui/clans/ClanMessageBoardScreen.h"
 #include "ui/clans/ClanNameScreen.h"
 #include "ui/clans/ClanOptionsScreen.h"
 #include "ui/clans/ClanRequestScreen.h"
@@ -184,7 +185,7 @@ void ClanScreen::showManageRequestScreen() {
 }
 
 void ClanScreen::showMessageBoardScreen() {
-    logDebug("The message board is not in this build");
+    open("clanMessageBoardScreen", std::make_shared<ClanMessageBoardScreen>(*this));
 }
 
 void ClanScreen::showRaidScreen() {

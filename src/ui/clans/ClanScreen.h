@@ -63,9 +63,8 @@ public:
     void showAssignMasterScreen();
     void showMembersScreen();
     void showManageRequestScreen();
-    // The board and the raids have no screens in this build yet: these openers are where they go, and do nothing
-    // until then.
     void showMessageBoardScreen();
+    // The raids have no screens in this build yet: these openers are where they go, and do nothing until then.
     void showRaidScreen();
     void showCollectRubyScreen();
     void showMessageScreen(const std::string& message, std::function<void()> onClose = nullptr,
