@@ -9,7 +9,6 @@
 #include "platform/runtime/NumberText.h"
 #include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanMemberEntry.h"
-#include "ui/clans/ClanMembersScreen.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
 
@@ -112,14 +111,11 @@ void ClanRequestEntry::dispose() {
 
 // ---- Screen --------------------------------------------------------------------------------------------------------
 
-ClanManageRequestScreen::ClanManageRequestScreen(ClanScreen& host)
-    : ClanSubScreen(host), _guildInfo(host.guildManager().getGuildInfo()), _request(host, _display) {}
+ClanManageRequestScreen::ClanManageRequestScreen(ClanScreen& host) : ClanGuildListScreen(host) {}
 
 void ClanManageRequestScreen::build() {
     addCloseButton();
-    addPlayerListTitles(*_display, TITLES_Y, LIST_X, LIST_X + COLUMN_WIDTH, COLUMN_WIDTH);
-    _header = _clanScreen.getHeader(_("Guild Requests"));
-    _display->addChild(_header->display());
+    addTitles(_("Guild Requests"), TITLES_Y, LIST_X, LIST_X + COLUMN_WIDTH, COLUMN_WIDTH);
     _doUpdateMainScreenDisbandButton = false;
 
     // The list keeps its height on every screen.
@@ -172,31 +168,11 @@ void ClanManageRequestScreen::onOutcome(ClanRequestEntry& entry, const ClanReque
     _clanScreen.close();
 }
 
-void ClanManageRequestScreen::backToMainScreen(bool withSpinner) {
-    _request.reloadGuildInfo([this](const GuildInfoPtr& info) {
-        if (!info->guild) {
-            // Out of the guild meanwhile: there is no main screen to go back to.
-            _clanScreen.showMessage(_(ClanScreen::UNEXPECTED_ERROR));
-            return _clanScreen.close();
-        }
-        _clanScreen.showMainScreen();
-        onCloseClick();
-    });
-    if (!withSpinner) _request.markDone();
-}
-
 void ClanManageRequestScreen::dispose() {
-    _request.dispose();
-    if (_doUpdateMainScreenDisbandButton)
-        if (auto* main = dynamic_cast<ClanMainScreen*>(_clanScreen.getSubscreen("clanMainScreen")))
-            main->updateDisbandButton();
-    _doUpdateMainScreenDisbandButton = false;
-    _entryListeners.clear();
     for (const auto& entry : _entries)
         entry->dispose();
     _entries.clear();
-    if (_list) _list->dispose();
-    ClanSubScreen::dispose();
+    ClanGuildListScreen::dispose();
 }
 
 }  // namespace ostrevan

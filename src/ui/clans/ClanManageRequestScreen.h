@@ -4,16 +4,13 @@
 #include "framework/gpu/GpuUIObject.h"
 #include "platform/runtime/Signal.h"
 #include "platform/scene/Image.h"
-#include "ui/clans/ClanSubScreen.h"
+#include "ui/clans/ClanGuildListScreen.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ostrevan {
-
-class ClanHeader;
-class ClanScrollbarWrapper;
 
 /// One player who asked to join, with an accept and a reject button. The row sends its own decision, once.
 class ClanRequestEntry : public GpuUIObject {
@@ -55,7 +52,7 @@ private:
 };
 
 /// The master accepts or rejects the players who asked to join, one row at a time.
-class ClanManageRequestScreen : public ClanSubScreen {
+class ClanManageRequestScreen : public ClanGuildListScreen {
 public:
     explicit ClanManageRequestScreen(ClanScreen& host);
     void dispose() override;
@@ -63,15 +60,8 @@ public:
 private:
     void build() override;
     void onOutcome(ClanRequestEntry& entry, const ClanRequestEntry::Outcome& outcome);
-    void backToMainScreen(bool withSpinner);
 
-    GuildInfoPtr _guildInfo;
     std::vector<std::shared_ptr<ClanRequestEntry>> _entries;
-    std::unique_ptr<ClanScrollbarWrapper> _list;
-    std::shared_ptr<ClanHeader> _header;
-    Connections _entryListeners;
-    bool _doUpdateMainScreenDisbandButton = false;
-    ClanRequest _request;
 };
 
 }  // namespace ostrevan

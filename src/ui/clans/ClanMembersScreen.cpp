@@ -6,7 +6,6 @@
 #include "framework/ui/TextManager.h"
 #include "models/UserData.h"
 #include "ui/SkarvinUIManager.h"
-#include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanMemberEntry.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
@@ -25,24 +24,12 @@ constexpr double LIST_X = (SCREEN_WIDTH - 620) / 2;
 
 }  // namespace
 
-void addPlayerListTitles(Sprite& holder, double y, double nameX, double zoneX, double columnWidth) {
-    for (const auto& [title, x] : {std::pair{N_("Member"), nameX}, std::pair{N_("Highest Zone"), zoneX}}) {
-        const GpuVectorTextPtr text = holder.addChild(clanText(24, static_cast<int>(columnWidth), 50));
-        GpuTextManager::setText(text, _(title));
-        text->setX(x);
-        text->setY(y);
-    }
-}
-
 ClanMembersScreen::ClanMembersScreen(ClanScreen& host)
-    : ClanSubScreen(host), _guildInfo(host.guildManager().getGuildInfo()),
-      _membersInGuild(host.guildManager().membersInGuild()), _request(host, _display) {}
+    : ClanGuildListScreen(host), _membersInGuild(host.guildManager().membersInGuild()) {}
 
 void ClanMembersScreen::build() {
     addCloseButton();
-    _header = _clanScreen.getHeader(_("Guild Members"));
-    _display->addChild(_header->display());
-    addPlayerListTitles(*_display, TITLES_Y, LIST_X + 30, LIST_X + 320, 280);
+    addTitles(_("Guild Members"), TITLES_Y, LIST_X + 30, LIST_X + 320, 280);
     _doUpdateMainScreenDisbandButton = false;
 
     _list = std::make_unique<ClanScrollbarWrapper>(
@@ -103,29 +90,10 @@ void ClanMembersScreen::onKicked(const std::string& uid) {
     _clanScreen.guildManager().loadGuildInfo();
 }
 
-void ClanMembersScreen::backToMainScreen() {
-    _request.reloadGuildInfo([this](const GuildInfoPtr& info) {
-        if (!info->guild) {
-            // Out of the guild meanwhile: there is no main screen to go back to.
-            _clanScreen.showMessage(_(ClanScreen::UNEXPECTED_ERROR));
-            return _clanScreen.close();
-        }
-        _clanScreen.showMainScreen();
-        onCloseClick();
-    });
-}
-
 void ClanMembersScreen::dispose() {
     _alive.reset();
-    _request.dispose();
-    if (_doUpdateMainScreenDisbandButton)
-        if (auto* main = dynamic_cast<ClanMainScreen*>(_clanScreen.getSubscreen("clanMainScreen")))
-            main->updateDisbandButton();
-    _doUpdateMainScreenDisbandButton = false;
-    _entryListeners.clear();
-    if (_list) _list->dispose();
+    ClanGuildListScreen::dispose();
     _entries.clear();
-    ClanSubScreen::dispose();
 }
 
 }  // namespace ostrevan

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Handles.h"
-#include "ui/clans/ClanSubScreen.h"
+#include "ui/clans/ClanGuildListScreen.h"
 
 #include <map>
 #include <memory>
@@ -9,13 +8,11 @@
 
 namespace ostrevan {
 
-class ClanHeader;
 class ClanMemberEntry;
-class ClanScrollbarWrapper;
 
 /// The members of the player's guild, best highest zone first, the player's own row in gold. The master may kick any
 /// other member from here.
-class ClanMembersScreen : public ClanSubScreen {
+class ClanMembersScreen : public ClanGuildListScreen {
 public:
     explicit ClanMembersScreen(ClanScreen& host);
     void dispose() override;
@@ -25,22 +22,11 @@ private:
     void onKickClicked(ClanMemberEntry& entry);
     void kick(const std::string& uid);
     void onKicked(const std::string& uid);
-    void backToMainScreen();
 
-    GuildInfoPtr _guildInfo;
     std::shared_ptr<const std::map<std::string, GuildMember>> _membersInGuild;
     std::vector<std::shared_ptr<ClanMemberEntry>> _entries;
-    std::unique_ptr<ClanScrollbarWrapper> _list;
-    std::shared_ptr<ClanHeader> _header;
-    Connections _entryListeners;
-    bool _doUpdateMainScreenDisbandButton = false;
-    ClanRequest _request;
     /// Gone with the screen, so that an answer to the kick question asked by a closed screen is not heard.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
-
-/// The titles "Member" and "Highest Zone" above a clan list of players, over columns of `columnWidth` that start at
-/// `nameX` and `zoneX` of the screen.
-void addPlayerListTitles(Sprite& holder, double y, double nameX, double zoneX, double columnWidth);
 
 }  // namespace ostrevan
