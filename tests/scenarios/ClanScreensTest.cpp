@@ -354,7 +354,22 @@ TEST_P(ClanScreens, MembersPostOnTheBoardAtMostEveryThirtySeconds) {
     settle();
     EXPECT_EQ(http().requests.size(), fetched);
     EXPECT_TRUE(findText("again")) << "the cached list shows";
-    EXPECT_EQ(rows().size(), 4u);
+    ASSERT_EQ(rows().size(), 4u);
+
+    // A refused post shows the reason as it came; its row stays, on top, and the oldest row made room for it.
+    const NodePtr oldest = rows().back();
+    overrides["sendGuildMessage.php"] = R"({"success":false,"reason":"<b>Hush</b> & 100%s"})";
+    advance(30'000);
+    tap(field);
+    typeText("refused");
+    tapNode("sendButton");
+    settle();
+    EXPECT_TRUE(findText("<b>Hush</b> & 100%s"));
+    tapText("Okay");
+    ASSERT_EQ(rows().size(), 4u);
+    EXPECT_TRUE(findText("refused"));
+    EXPECT_LT(yOf("refused"), rows()[1]->localToGlobal().y) << "the new row is on top";
+    EXPECT_EQ(std::ranges::count(rows(), oldest), 0) << "the oldest row went";
 }
 
 TEST_F(ClanMessages, AgesRoundToTheNearestUnit) {
