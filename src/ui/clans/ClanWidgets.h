@@ -69,7 +69,6 @@ public:
     void removeFromEntries(const NodePtr& row);
     void removeAllFromEntries();
     int length() const { return static_cast<int>(_entries.size()); }
-    const std::vector<NodePtr>& entries() const { return _entries; }
     double scrollBgHeight() const { return _scrollBg->height(); }
     double scrollBgY() const { return _scrollBg->y(); }
     void setVisible(bool visible);
