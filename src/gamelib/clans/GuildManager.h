@@ -85,6 +85,9 @@ public:
     double getGuildMessagesTimestamp = 0;
     // Null while not loaded; the screens that load them replace them whole.
     std::shared_ptr<const Json> guildMessagesInfo;
+    /// Server time in seconds of the last board post sent from this device; 0 at start, and kept over `reset`, for
+    /// the wait between two posts lasts as long as the app runs.
+    double previousMessageSentTime = 0;
     double yesterdayTitanHealthInfoUpdatedTime = 0;
     std::shared_ptr<const Json> yesterdayTitanHealthInfo;
     std::shared_ptr<const Json> yesterdayRaidInfo;

@@ -11,13 +11,6 @@
 
 namespace ostrevan {
 
-namespace {
-
-constexpr double FIELD_WIDTH = 400;
-constexpr double FIELD_HEIGHT = 40;
-
-}  // namespace
-
 std::size_t countCharacters(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); at = nextCharacter(text, at))
@@ -25,20 +18,20 @@ std::size_t countCharacters(std::string_view text) {
     return count;
 }
 
-ClanNameInput::ClanNameInput(SkarvinUIManager& uiManager, Point centre)
-    : _uiManager(uiManager), _field(std::make_shared<TextField>(FIELD_WIDTH, FIELD_HEIGHT,
+ClanNameInput::ClanNameInput(SkarvinUIManager& uiManager, Point centre, Look look)
+    : _uiManager(uiManager), _field(std::make_shared<TextField>(look.width, look.height,
                                                                 TextFormat{.font = TextManager::SYSTEM_FONT,
                                                                            .size = 32,
                                                                            .color = 0x000000,
-                                                                           .align = HAlign::Center,
+                                                                           .align = look.align,
                                                                            .vAlign = VAlign::Center,
                                                                            .wrap = false,
                                                                            .background = 0xFFFFFF,
                                                                            .border = 0x000000})) {
     _field->setName("clanNameInput");
-    _field->makeEditable({.maxChars = MAX_CHARS});
-    _field->setX(centre.x - FIELD_WIDTH / 2);
-    _field->setY(centre.y - FIELD_HEIGHT / 2);
+    _field->makeEditable({.maxChars = look.maxChars});
+    _field->setX(centre.x - look.width / 2);
+    _field->setY(centre.y - look.height / 2);
     uiManager.display()->addChildAt(_field, 0);
     NodeSignals& input = _field->events();
     const auto stop = [](const KeyEvent& key) {

@@ -19,8 +19,17 @@ class ClanNameInput {
 public:
     static constexpr std::size_t MAX_CHARS = 30;
 
+    /// A field for another text than a name.
+    struct Look {
+        double width = 400;
+        double height = 40;
+        std::size_t maxChars = MAX_CHARS;
+        HAlign align = HAlign::Center;
+    };
+
     /// `centre` is where the field's middle lies on the stage.
-    ClanNameInput(SkarvinUIManager& uiManager, Point centre);
+    ClanNameInput(SkarvinUIManager& uiManager, Point centre, Look look);
+    ClanNameInput(SkarvinUIManager& uiManager, Point centre) : ClanNameInput(uiManager, centre, Look{}) {}
     ~ClanNameInput();
     ClanNameInput(const ClanNameInput&) = delete;
     ClanNameInput& operator=(const ClanNameInput&) = delete;

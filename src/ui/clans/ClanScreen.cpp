@@ -13,6 +13,9 @@
 #include "ui/clans/ClanFindScreen.h"
 #include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanMainSelectionScreen.h"
+#include "ui/clans/ClanManageRequestScreen.h"
+#include "ui/clans/ClanMembersScreen.h"
+#include "ui/clans/ClanMessageBoardScreen.h"
 #include "ui/clans/ClanNameScreen.h"
 #include "ui/clans/ClanOptionsScreen.h"
 #include "ui/clans/ClanRequestScreen.h"
@@ -174,15 +177,15 @@ void ClanScreen::showAssignMasterScreen() {
 }
 
 void ClanScreen::showMembersScreen() {
-    logDebug("The members screen is not in this build");
+    open("clanMembersScreen", std::make_shared<ClanMembersScreen>(*this));
 }
 
 void ClanScreen::showManageRequestScreen() {
-    logDebug("The join request screen is not in this build");
+    open("clanManageRequestScreen", std::make_shared<ClanManageRequestScreen>(*this));
 }
 
 void ClanScreen::showMessageBoardScreen() {
-    logDebug("The message board is not in this build");
+    open("clanMessageBoardScreen", std::make_shared<ClanMessageBoardScreen>(*this));
 }
 
 void ClanScreen::showRaidScreen() {

@@ -61,11 +61,10 @@ public:
     void showMainScreen();
     void showOptionsScreen();
     void showAssignMasterScreen();
-    // The members, the join requests, the board and the raids have no screens in this build yet: these openers are
-    // where they go, and do nothing until then.
     void showMembersScreen();
     void showManageRequestScreen();
     void showMessageBoardScreen();
+    // The raids have no screens in this build yet: these openers are where they go, and do nothing until then.
     void showRaidScreen();
     void showCollectRubyScreen();
     void showMessageScreen(const std::string& message, std::function<void()> onClose = nullptr,

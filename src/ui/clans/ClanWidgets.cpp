@@ -98,8 +98,17 @@ void ClanScrollbarWrapper::removeFromEntries(const NodePtr& row) {
     if (found == _entries.rend()) return;
     row->dispose();
     _entries.erase(std::next(found).base());
+    layOut();
+}
+
+void ClanScrollbarWrapper::insertIntoEntries(const NodePtr& row, std::size_t index) {
+    _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(std::min(index, _entries.size())), row);
+    layOut();
+}
+
+void ClanScrollbarWrapper::layOut() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        _entries[i]->setY(static_cast<double>(i) * ROW_HEIGHT);
+        _entries[i]->setY(static_cast<double>(i) * _area.rowHeight);
         _scrollContent->addChild(_entries[i]);
     }
     _scroll.updateContentDimensions();

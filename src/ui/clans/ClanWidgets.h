@@ -43,9 +43,11 @@ struct ClanListArea {
     double y = 160;
     double width = 620;
     double height = 600;
+    /// The pitch to which the rows close up.
+    double rowHeight = 120;
 };
 
-/// A framed, clipped list of rows that scrolls up and down. Rows are 120 high; the list owns them.
+/// A framed, clipped list of rows that scrolls up and down, the rows one pitch apart; the list owns them.
 class ClanScrollbarWrapper {
 public:
     using Area = ClanListArea;
@@ -61,6 +63,8 @@ public:
     void init();
     /// The caller has placed the row.
     void addToScrollContent(const NodePtr& row);
+    /// Puts the row at `index` (at most the length) and lays every row out anew.
+    void insertIntoEntries(const NodePtr& row, std::size_t index);
     /// Closes the gap that the row leaves; a row that is not in the list changes nothing.
     void removeFromEntries(const NodePtr& row);
     void removeAllFromEntries();
@@ -72,6 +76,8 @@ public:
     void dispose();
 
 private:
+    void layOut();
+
     SpritePtr _display;
     Area _area;
     ImagePtr _scrollBg;
