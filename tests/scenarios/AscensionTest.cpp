@@ -196,14 +196,8 @@ TEST_F(HeroPages, TheAscensionQuestionSurvivesTheBackKeyAResetAndADoubleTap) {
     EXPECT_EQ(user().heroCollection->getById(20).level, 150);
 
     ui().popupManager().showAscensionScreen();
-    game().console().processInput("reset");
-    stepFrames(70);
-    // The world that the question was about has gone, and with it the gold for the upgrade.
-    const NodePtr yes = findText("Yes");
-    ASSERT_TRUE(yes);
-    tap(yes);
-    tap(yes);
-    stepFrames(70);
+    // The world that the question was about goes, and with it the gold for the upgrade.
+    resetThenDoubleTap("Yes");
     EXPECT_FALSE(popup("ascend"));
     EXPECT_EQ(user().numWorldResets, 0);
 }
@@ -223,8 +217,7 @@ TEST_F(HeroPages, ThePageSurvivesTheBackKeyAResetAndADoubleTap) {
     arrangeLateGame();
     openHeroPage(2);
     const NodePtr buy = buyButtonOf(8);
-    tap(buy);
-    tap(buy);
+    doubleTap(buy);
     pressKey(Key::BACK);
     pressKey(Key::BACK);
     stepFrames(70);

@@ -427,10 +427,7 @@ TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {
     tapNode("card" + std::to_string(offer()[0]));
     const NodePtr accept = findText("Accept");
     ASSERT_TRUE(accept);
-    // The second tap lands where the first did, on whatever the first one left there.
-    const Point place = centerOf(accept);
-    tap(place);
-    tap(place);
+    doubleTap(accept);
     stepFrames(5);
     EXPECT_EQ(player.ancients->numAncients(), 1);
     EXPECT_EQ(player.heroSouls.toString(), "99");
@@ -439,9 +436,7 @@ TEST_F(Progression, ADoubleTapSummonsOnceAndBuysOnce) {
     tapButtonOf("shopItem1");
     const NodePtr yes = findText("Yes");
     ASSERT_TRUE(yes);
-    const Point answer = centerOf(yes);
-    tap(answer);
-    tap(answer);
+    doubleTap(yes);
     stepFrames(5);
     EXPECT_EQ(player.rubies, 85);
     EXPECT_FALSE(ui().popupManager().hasPopups());

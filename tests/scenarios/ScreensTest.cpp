@@ -390,11 +390,7 @@ TEST_F(Screens, EveryScreenSurvivesTheBackKeyAResetAndDoubleTaps) {
 
             door.open();
             if (wait > 0) advance(wait * 1000);
-            if (const NodePtr close = partOf(door.uid, "closeButton"); close && close->visible()) {
-                const Point where = centerOf(close);
-                tap(where);
-                tap(where);
-            }
+            if (const NodePtr close = partOf(door.uid, "closeButton"); close && close->visible()) doubleTap(close);
             door.open();
             door.open();
             advance(1000);

@@ -46,8 +46,7 @@ TEST_F(GildChests, TheGiftButtonRevealsAZoneGildAndOpenAllTakesTheRest) {
     saveShot("gild_chest_shut");
 
     const NodePtr chest = part("chest0");
-    tap(chest);
-    tap(chest);  // a chest opens once
+    doubleTap(chest);  // a chest opens once
     stepFrames(30);
     EXPECT_FALSE(part("heroName0")->visible());
     stepFrames(40);

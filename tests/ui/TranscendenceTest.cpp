@@ -151,13 +151,7 @@ TEST_F(Transcendence, TheQuestionSurvivesTheBackKeyAResetAndADoubleTap) {
     EXPECT_FALSE(ui().popupManager().getPopup("transcend"));
 
     ui().popupManager().showTranscensionScreen();
-    game().console().processInput("reset");
-    stepFrames(70);
-    const NodePtr yes = findText("Yes");
-    ASSERT_TRUE(yes);
-    tap(yes);
-    tap(yes);
-    stepFrames(70);
+    resetThenDoubleTap("Yes");
     EXPECT_FALSE(ui().popupManager().getPopup("transcend"));
     EXPECT_TRUE(user().transcendent);
 }

@@ -1,6 +1,7 @@
 #include "support/game/Play.h"
 
 #include "app/SkarvinMain.h"
+#include "framework/console/Console.h"
 #include "models/UserData.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
@@ -94,6 +95,20 @@ void PlayedGame::tapText(std::string_view text) {
     ASSERT_TRUE(field) << "no \"" << text << "\" is on screen";
     tap(field);
     stepFrames();
+}
+
+void PlayedGame::doubleTap(Point place) {
+    tap(place);
+    tap(place);
+}
+
+void PlayedGame::resetThenDoubleTap(std::string_view answer) {
+    _game->console().processInput("reset");
+    stepFrames(70);
+    const auto field = findText(answer);
+    ASSERT_TRUE(field) << "no \"" << answer << "\" is left on screen";
+    doubleTap(field);
+    stepFrames(70);
 }
 
 void PlayedGame::tapMonsterUntil(const std::function<bool()>& done, int maxTaps) {

@@ -40,6 +40,13 @@ public:
     void tapNode(std::string_view name);
     void tapText(std::string_view text);
 
+    /// Two taps with no time between, both where the node is at the first: the second lands on whatever the first
+    /// one left there.
+    void doubleTap(const NodePtr& node) { doubleTap(centerOf(node)); }
+    void doubleTap(Point place);
+    /// The console's "reset" under an open question, then a double tap on the answer that it still offers.
+    void resetThenDoubleTap(std::string_view answer);
+
     /// Where a finger hits the monster.
     static constexpr Point MONSTER{320, 560};
     void tapMonster() { tap(MONSTER); }
