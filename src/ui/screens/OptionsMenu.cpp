@@ -36,6 +36,23 @@ namespace ostrevan {
 
 namespace {
 
+/// Each button's label and its text.
+constexpr std::pair<const char*, const char*> BUTTON_LABELS[] = {
+    {"soundsButton.label", N_("Sound")},
+    {"musicButton.label", N_("Music")},
+    {"statsButton.label", N_("Stats")},
+    {"leaderboardButton.label", N_("Leaderboard")},
+    {"newsButton.label", N_("News")},
+    {"earn.label", N_("Free Voskites")},
+    {"helpButton.label", N_("Help")},
+    {"advancedHelpButton.label", N_("Advanced Help")},
+    {"notificationsButton.label", N_("Notifications")},
+    {"languageButton.label", N_("Language")},
+    {"facebookButton.label", N_("Invite Friends")},
+    {"effectsButton.label", N_("Visual Effects")},
+    {"preloadAds.label", N_("Preload Ads")},
+};
+
 constexpr double PRESSED_SCALE = 1.21;
 constexpr double REFRESH_SECONDS = 1;
 constexpr int FIRST_ADVANCED_HELP_ZONE = 100;
@@ -63,19 +80,8 @@ void OptionsMenu::setup() {
     clip("newsButton")->setVisible(false);
     clip("earn")->setVisible(SkarvinAdsManager::ADS_ENABLED);
 
-    setText("soundsButton.label", _("Sound"));
-    setText("musicButton.label", _("Music"));
-    setText("statsButton.label", _("Stats"));
-    setText("leaderboardButton.label", _("Leaderboard"));
-    setText("newsButton.label", _("News"));
-    setText("earn.label", _("Free Voskites"));
-    setText("helpButton.label", _("Help"));
-    setText("advancedHelpButton.label", _("Advanced Help"));
-    setText("notificationsButton.label", _("Notifications"));
-    setText("languageButton.label", _("Language"));
-    setText("facebookButton.label", _("Invite Friends"));
-    setText("effectsButton.label", _("Visual Effects"));
-    setText("preloadAds.label", _("Preload Ads"));
+    for (const auto& [label, text] : BUTTON_LABELS)
+        setText(label, _(text));
 
     _updateDC = GpuUtils::attachDelayedCall([this] { update(); }, &_uiManager.juggler(), REFRESH_SECONDS, 0);
 
