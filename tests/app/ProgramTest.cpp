@@ -49,8 +49,9 @@ TEST(Program, SavesAndEndsCleanlyWhenToldToStop) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const TempDir data;
         const pid_t game = startGame(data.path());
-        // Long enough for the battle to be up; the save needs no more than that.
-        for (int waited = 0; waited < 100 && !fs::exists(data / "analytics.jsonl"); ++waited)
+        // The local player signs in once the record is set up and the assets are loaded: from then on there is
+        // something to save.
+        for (int waited = 0; waited < 200 && !fs::exists(data / "LocalPlayer.json"); ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         kill(game, signal);
