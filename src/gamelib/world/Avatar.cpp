@@ -62,6 +62,16 @@ double Avatar::getAnimationDuration(std::string_view name) const {
     return clip == _animations.end() ? 0 : clip->second->totalTime();
 }
 
+double Avatar::reachAboveOrigin() const {
+    const auto idle = _animations.find(AvatarAnimations::IDLE);
+    if (idle == _animations.end()) return 0;
+    const Matrix toParent = idle->second->matrix().then(_display->matrix());
+    double top = 0;
+    for (const TexturePtr& frame : idle->second->frames())
+        top = std::min(top, toParent.apply(frame->framing().transform.apply(frame->content())).y);
+    return -top;
+}
+
 void Avatar::increaseScale(double fraction, bool flip) {
     const double factor = flip ? -(1 + fraction) : 1 + fraction;
     _display->setScale(_display->scaleX() * factor, _display->scaleY() * factor);

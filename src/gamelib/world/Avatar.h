@@ -31,6 +31,10 @@ public:
     /// In seconds; 0 for an animation that the sheet lacks.
     double getAnimationDuration(std::string_view name) const;
 
+    /// How far the drawn part of its idle pose reaches above its origin, in the units of the display's parent, at
+    /// the display's scale; 0 for a sheet without that pose.
+    double reachAboveOrigin() const;
+
     void setScale(double scale) { _display->setScale(scale); }
     /// Grows by that fraction and keeps facing the same way; `flip` turns it on its head.
     void increaseScale(double fraction, bool flip = false);

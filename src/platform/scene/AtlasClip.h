@@ -13,6 +13,7 @@ public:
     explicit AtlasClip(std::vector<TexturePtr> frames, double fps = 30);
 
     int numFrames() const { return static_cast<int>(_frames.size()); }
+    const std::vector<TexturePtr>& frames() const { return _frames; }
     int currentFrame() const { return _currentFrame; }
     /// An index outside the clip means its nearer end.
     void setCurrentFrame(int index);

@@ -129,7 +129,13 @@ void BattlePanel::setCurrentMonster(Monster& monster) {
     avatar->increaseScale(growth);
     tween(avatar->display(), MOVE_SECONDS, {.y = fromTo(-DROP_HEIGHT, 0), .ease = Ease::BounceOut});
 
-    _monsterHeight = (monster.isTitan ? TITAN_HEIGHT : monster.isBoss ? BOSS_HEIGHT : MONSTER_HEIGHT) * (1 + growth);
+    // The drawn pose where the sheet has one, since some monsters stand far taller than others of their kind.
+    const double height = (monster.isTitan  ? TITAN_HEIGHT
+                           : monster.isBoss ? BOSS_HEIGHT
+                                            : MONSTER_HEIGHT) *
+                          (1 + growth);
+    const double reach = avatar->reachAboveOrigin();
+    _monsterReach = reach > 0 ? reach : height - FEET_BELOW_ROOT;
     fitMonsterIntoView(0);
 }
 
@@ -183,8 +189,8 @@ void BattlePanel::fitMonsterIntoView(double seconds) {
     const bool isCramped = BattleGeometry::isCramped(_isPanelOpen);
     const double drop = isCramped ? CRAMPED_DROP : 0;
     const double rootY = _isPanelOpen ? BattleManager::worldRootElevatedY() : BattleManager::worldRootDefaultY();
-    const double room = rootY + drop + FEET_BELOW_ROOT - (isCramped ? CRAMPED_HEADROOM_TOP : HEADROOM_TOP);
-    const double zoom = room < _monsterHeight ? room / _monsterHeight : 1;
+    const double room = rootY + drop - (isCramped ? CRAMPED_HEADROOM_TOP : HEADROOM_TOP);
+    const double zoom = room < _monsterReach ? room / _monsterReach : 1;
     world->setPivotY(-drop / zoom);
     tween(world, seconds, {.scale = zoom, .ease = Ease::CubicOut});
 }

@@ -52,7 +52,7 @@ private:
     Point _curTouchPoint;
     double _previousTapTime = 0;
     bool _isPanelOpen = false;
-    double _monsterHeight = 0;
+    double _monsterReach = 0;  ///< above its feet, at full size
 };
 
 }  // namespace ostrevan
