@@ -223,6 +223,29 @@ TEST_F(Progression, EveryShopItemIsBoughtWithVoskitesAfterAYes) {
     EXPECT_TRUE(findNode("shopItem1"));
 }
 
+TEST_F(Progression, TheShopOpensAtTheRowAskedForAndAnOpenShopStaysPut) {
+    launch();
+    user().rubies = 1000;
+    advance(1000);
+    MainPanel& tabs = ui().battleUI().mainPanel();
+    const auto firstRowY = [&] { return findNode("shopItem1")->globalBounds().y; };
+    const auto openShopAt = [&](int row) {
+        runtime().dispatch([&] { tabs.selectShopTab(row); });
+        advance(500);
+    };
+
+    openShopAt(0);
+    const double top = firstRowY();
+    openShopAt(1);  // already open: the list is not moved under the player
+    EXPECT_EQ(tabs.currentTab(), Tab::Shop);
+    EXPECT_DOUBLE_EQ(firstRowY(), top);
+
+    runtime().dispatch([&] { tabs.selectNoTab(); });
+    advance(500);
+    openShopAt(1);
+    EXPECT_LT(firstRowY(), top);
+}
+
 TEST_F(Progression, AShopRowWithoutTheVoskitesOrThePriceOfTheYesSellsNothing) {
     launch();
     UserData& player = user();

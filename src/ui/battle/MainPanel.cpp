@@ -87,7 +87,9 @@ void MainPanel::selectTab(Tab tab) {
 }
 
 void MainPanel::selectShopTab(int row) {
-    if (_curTab != Tab::Shop) selectTab(Tab::Shop);
+    // An open shop stays where the player left it.
+    if (_curTab == Tab::Shop) return;
+    selectTab(Tab::Shop);
     _shopPanel->slideTo(row);
 }
 

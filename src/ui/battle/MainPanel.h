@@ -40,7 +40,7 @@ public:
     void selectTab(Tab tab);
     void selectNoTab();
     void selectAncientsTab() { selectTab(Tab::Ancients); }
-    /// Opens the shop, or keeps it open, with its list moved on by `row` steps.
+    /// Opens the shop with its list moved on by `row` steps; an open shop is left as it is.
     void selectShopTab(int row = 0);
     /// The summoning popup bought a card, which the open ancients tab lists.
     void summonedAncient(const Ancient& ancient);
