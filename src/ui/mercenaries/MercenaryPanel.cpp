@@ -71,8 +71,12 @@ void MercenaryPanel::buildLocked() {
     _ascensionButton = _display->addChild(centredImage("achievement_group0006", ASCENSION_BUTTON_CENTRE));
     _ascensionButton->setName("ascensionButton");
     GpuUIFunctionalityProvider::provideBasicButton(
-        _ascensionButton, [this] { uiManager().popupManager().showAscensionScreen(); },
-        GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+        _ascensionButton, [this] { onAscensionTap(); }, GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+}
+
+void MercenaryPanel::onAscensionTap() {
+    // The button stays from the opening, and the gold that showed it may since have gone on heroes.
+    if (userData().canDoUpgrade(userData().getAscensionUpgrade())) uiManager().popupManager().showAscensionScreen();
 }
 
 void MercenaryPanel::disposeContent() {
