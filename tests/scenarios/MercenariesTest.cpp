@@ -340,6 +340,16 @@ TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
     shot("five_scrolled");
 }
 
+TEST_P(MercenariesPlay, AHireShortOfVoskitesOpensTheWayToMoreAndHiresNobody) {
+    launchAscended(39);
+    openTab();
+    tapNode("hireButton");
+    EXPECT_FALSE(isOpen("confirm"));
+    EXPECT_TRUE(isOpen("buyRubies"));
+    EXPECT_EQ(roster().getMercenaryCount(), 1) << "only the free recruit";
+    EXPECT_EQ(user().rubies, 39);
+}
+
 TEST_P(MercenariesPlay, TheTabIsLockedUntilTheFirstAscension) {
     launch();
     user().highestFinishedZonePersist = 139;

@@ -146,7 +146,7 @@ void MercenaryPanel::updateRecruit(double now) {
 
 void MercenaryPanel::onHireMercenary() {
     UserData& user = userData();
-    if (user.rubies < HIRE_COST) return;
+    if (user.rubies < HIRE_COST) return uiManager().popupManager().showQuickBuy(HIRE_COST);
     const Point at = Stage::instance().pointerPosition();
     uiManager().popupManager().showSpendRuby(HIRE_COST, _("a new mercenary"), [this, at] {
         if (!_display) return;  // the tab has been closed meanwhile
