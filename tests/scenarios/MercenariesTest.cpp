@@ -3,6 +3,9 @@
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
+#include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenary.h"
 #include "platform/scene/input/Events.h"
@@ -337,6 +340,16 @@ TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
     shot("five_scrolled");
 }
 
+TEST_P(MercenariesPlay, AHireShortOfVoskitesOpensTheWayToMoreAndHiresNobody) {
+    launchAscended(39);
+    openTab();
+    tapNode("hireButton");
+    EXPECT_FALSE(isOpen("confirm"));
+    EXPECT_TRUE(isOpen("buyRubies"));
+    EXPECT_EQ(roster().getMercenaryCount(), 1) << "only the free recruit";
+    EXPECT_EQ(user().rubies, 39);
+}
+
 TEST_P(MercenariesPlay, TheTabIsLockedUntilTheFirstAscension) {
     launch();
     user().highestFinishedZonePersist = 139;
@@ -344,7 +357,28 @@ TEST_P(MercenariesPlay, TheTabIsLockedUntilTheFirstAscension) {
     EXPECT_TRUE(findText("Ascend to unlock Mercenaries!"));
     EXPECT_FALSE(findNode("hireButton"));
     EXPECT_EQ(roster().getMercenaryCount(), 0) << "no free recruit before the first ascension";
+    EXPECT_FALSE(findNode("ascensionButton")) << "the ascension is not within reach";
     shot("locked");
+}
+
+TEST_P(MercenariesPlay, TheLockedTabLeadsToTheAscensionOnlyWhileItCanBeBought) {
+    launch();
+    user().highestFinishedZonePersist = 139;
+    const Upgrade& ascension = user().getAscensionUpgrade();
+    user().heroCollection->getById(ascension.heroId()).level = ascension.heroLevelRequired();
+    user().gold = BigNumber(ascension.cost());
+    openTab();
+    ASSERT_TRUE(findNode("ascensionButton"));
+
+    user().gold = BigNumber(0);  // spent while the tab stood open
+    tapNode("ascensionButton");
+    advance(500);
+    EXPECT_FALSE(isOpen("ascend"));
+
+    user().gold = BigNumber(ascension.cost());
+    tapNode("ascensionButton");
+    advance(500);
+    EXPECT_TRUE(isOpen("ascend"));
 }
 
 }  // namespace ostrevan

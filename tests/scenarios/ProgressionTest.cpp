@@ -257,6 +257,9 @@ TEST_F(Progression, AShopRowWithoutTheVoskitesOrThePriceOfTheYesSellsNothing) {
 
     tapButtonOf("shopItem3");
     EXPECT_FALSE(isOpen("confirm")) << "2 Voskites are asked, 1 is there";
+    EXPECT_TRUE(isOpen("buyRubies")) << "short of Voskites, the way to more opens";
+    EXPECT_EQ(player.rubies, 1);
+    pressKey(Key::BACK);
 
     // The question asks 2; before the answer a digit key sets a second skill cooling, and the price becomes 4.
     player.rubies = 2;

@@ -71,8 +71,12 @@ void MercenaryPanel::buildLocked() {
     _ascensionButton = _display->addChild(centredImage("achievement_group0006", ASCENSION_BUTTON_CENTRE));
     _ascensionButton->setName("ascensionButton");
     GpuUIFunctionalityProvider::provideBasicButton(
-        _ascensionButton, [this] { uiManager().popupManager().showAscensionScreen(); },
-        GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+        _ascensionButton, [this] { onAscensionTap(); }, GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+}
+
+void MercenaryPanel::onAscensionTap() {
+    // The button stays from the opening, and the gold that showed it may since have gone on heroes.
+    if (userData().canDoUpgrade(userData().getAscensionUpgrade())) uiManager().popupManager().showAscensionScreen();
 }
 
 void MercenaryPanel::disposeContent() {
@@ -142,7 +146,7 @@ void MercenaryPanel::updateRecruit(double now) {
 
 void MercenaryPanel::onHireMercenary() {
     UserData& user = userData();
-    if (user.rubies < HIRE_COST) return;
+    if (user.rubies < HIRE_COST) return uiManager().popupManager().showQuickBuy(HIRE_COST);
     const Point at = Stage::instance().pointerPosition();
     uiManager().popupManager().showSpendRuby(HIRE_COST, _("a new mercenary"), [this, at] {
         if (!_display) return;  // the tab has been closed meanwhile

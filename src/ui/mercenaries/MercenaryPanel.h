@@ -22,6 +22,7 @@ private:
     void onOpened() override;
 
     void buildLocked();
+    void onAscensionTap();
     void createEntries();
     void onUpdatePanel();
     void updateHireButton();

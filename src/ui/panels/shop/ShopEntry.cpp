@@ -89,7 +89,7 @@ void ShopEntry::onActionTap() {
     const Point tap = Stage::instance().pointerPosition();
     const PremiumItem& item = *_premiumItem;
     const double price = item.cost();
-    if (!(_userData.rubies >= price)) return;
+    if (!(_userData.rubies >= price)) return _uiManager.popupManager().showQuickBuy(price);
     _uiManager.popupManager().showSpendRuby(price, _(item.name()), [this, alive = std::weak_ptr(_alive), tap] {
         if (!alive.expired()) onConfirmed(tap);
     });
