@@ -104,6 +104,9 @@ SkarvinMain::SkarvinMain(Stage& stage) : _stage(stage) {
     TextManager::setStandardFont("Noto Sans");
     installCatalogue(Catalogue(DataEmbeds::getLanguageData("english")));
     LanguageManager::setCatalogueSource([](const std::string& code) { return DataEmbeds::getLanguageData(code); });
+    // The record cannot reach the text fields, so the fonts and the shaping learn of a new language here.
+    _languageListener =
+        LanguageManager::languageChanged().connect([](const std::string& code) { TextManager::setLanguage(code); });
 
     _stage.classicRoot()->addChild(display());
     logDebug("SkarvinMain: stage {} {}", _stage.width(), _stage.height());
