@@ -121,6 +121,8 @@ SkarvinMain::~SkarvinMain() {
     _uiManager.reset();
     _battleManager.reset();
     if (_gpuRoot) _gpuRoot->dispose();
+    StopWatch::setConsole(nullptr);
+    MemoryMeter::setConsole(nullptr);
     if (_console) _console->display()->dispose();
     if (_bg) _bg->dispose();
 }
@@ -141,6 +143,9 @@ void SkarvinMain::onStageAdded() {
     _console = std::make_unique<Console>();
     _console->init(_stage.width(), CONSOLE_HEIGHT, *_stage.classicRoot());
     registerConsoleCommands();
+    const auto printOnConsole = [console = _console.get()](const std::string& text) { console->print(text); };
+    StopWatch::setConsole(printOnConsole);
+    MemoryMeter::setConsole(printOnConsole);
 
     _keyListeners += _stage.events().keyDown.connect([this](const KeyEvent& event) { onKeyboardDown(event); });
     _keyListeners += _stage.events().keyUp.connect([this](const KeyEvent& event) { onKeyboardUp(event); });
