@@ -104,6 +104,9 @@ SkarvinMain::SkarvinMain(Stage& stage) : _stage(stage) {
     TextManager::setStandardFont("Noto Sans");
     installCatalogue(Catalogue(DataEmbeds::getLanguageData("english")));
     LanguageManager::setCatalogueSource([](const std::string& code) { return DataEmbeds::getLanguageData(code); });
+    // The record cannot reach the text fields, so the fonts and the shaping learn of a new language here.
+    _languageListener =
+        LanguageManager::languageChanged().connect([](const std::string& code) { TextManager::setLanguage(code); });
 
     _stage.classicRoot()->addChild(display());
     logDebug("SkarvinMain: stage {} {}", _stage.width(), _stage.height());
@@ -118,6 +121,8 @@ SkarvinMain::~SkarvinMain() {
     _uiManager.reset();
     _battleManager.reset();
     if (_gpuRoot) _gpuRoot->dispose();
+    StopWatch::setConsole(nullptr);
+    MemoryMeter::setConsole(nullptr);
     if (_console) _console->display()->dispose();
     if (_bg) _bg->dispose();
 }
@@ -138,6 +143,9 @@ void SkarvinMain::onStageAdded() {
     _console = std::make_unique<Console>();
     _console->init(_stage.width(), CONSOLE_HEIGHT, *_stage.classicRoot());
     registerConsoleCommands();
+    const auto printOnConsole = [console = _console.get()](const std::string& text) { console->print(text); };
+    StopWatch::setConsole(printOnConsole);
+    MemoryMeter::setConsole(printOnConsole);
 
     _keyListeners += _stage.events().keyDown.connect([this](const KeyEvent& event) { onKeyboardDown(event); });
     _keyListeners += _stage.events().keyUp.connect([this](const KeyEvent& event) { onKeyboardUp(event); });

@@ -139,6 +139,7 @@ private:
     Connections _stageListeners;
     Connections _keyListeners;  // apart, so that an update that must be taken can stop the keys alone
     Connection _assetsCompleted;
+    Connection _languageListener;
     ScheduledCall _setupCall;
     ScheduledCall _battleScreenCall;
     ScheduledCall _testFyberRequest;

@@ -1,5 +1,6 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "core/time/Meters.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "framework/console/Console.h"
 #include "gamelib/battle/BattleManager.h"
@@ -55,6 +56,14 @@ public:
 };
 
 }  // namespace
+
+TEST_F(ConsoleCommands, TheMeasuresOfTheStartUpArePrintedOnIt) {
+    EXPECT_THAT(console().outputText(), HasSubstr("[Stopwatch] loadAssets : "));
+    console().clearOutput();
+    StopWatch::start("probe");
+    StopWatch::stop("probe", false);
+    EXPECT_EQ(console().outputText(), "") << "a quiet stop goes to the log alone";
+}
 
 TEST_F(DesktopConsole, TheKeyOpensItAndEnterRunsTheTypedLine) {
     launch();

@@ -2,7 +2,9 @@
 #include "core/config/Settings.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "framework/console/Console.h"
+#include "framework/ui/TextManager.h"
 #include "gamelib/battle/BattleManager.h"
+#include "models/LanguageManager.h"
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
@@ -255,6 +257,20 @@ TEST_F(Play, GoingToTheBackgroundSavesWhereTheNextLaunchGoesOn) {
     launch();
     // The moments between the save and the launch pay a little idle gold.
     EXPECT_NEAR(user().gold.numberValue(), gold, 0.5);
+}
+
+TEST_F(Play, ASavedLanguageReachesTheFontsAtTheNextLaunch) {
+    launch();
+    user().language = "de";
+    goToBackground();
+    quit();
+    restartRuntime();
+    launch();
+    EXPECT_EQ(TextManager::language(), "de");
+    EXPECT_FALSE(TextManager::isEnglish());
+
+    LanguageManager::setLanguage("en-us", user());  // as the language screen's one button does
+    EXPECT_TRUE(TextManager::isEnglish());
 }
 
 TEST_F(Play, StartsWithASoundAndTheGeneralAtlasMissing) {

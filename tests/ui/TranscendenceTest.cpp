@@ -42,7 +42,9 @@ protected:
 
 TEST_F(Transcendence, TheTabStaysLockedBeforeZone300) {
     arrange(299, 10);
+    EXPECT_FALSE(user().didClickOnTranscendenceTab);
     openTab();
+    EXPECT_TRUE(user().didClickOnTranscendenceTab);
     EXPECT_NE(findText("Reach Zone 300 to unlock Transcendence!"), nullptr);
     EXPECT_FALSE(findNode("outsider1"));
     EXPECT_FALSE(findNode("transcendButton"));

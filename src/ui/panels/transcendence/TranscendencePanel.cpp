@@ -147,6 +147,7 @@ void TranscendencePanel::refresh() {
 }
 
 void TranscendencePanel::onOpened() {
+    userData().clickOnTranscendenceTab();
     refresh();
     // The flag is not saved and has no value until the console clears it, so the notes come only on request.
     PersistentVars& flags = *userData().persistentVars;
