@@ -28,7 +28,7 @@ extract(--join-existing --keyword= --keyword=require:2 ${server})
 
 # The game looks texts up in their tap wording, so that is the wording of the ids; texts that become one are merged.
 execute_process(COMMAND ${TOOL} tap-words ${raw} ${swapped} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND msguniq --no-wrap --use-first --output-file=${template} ${swapped} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND msguniq --no-wrap --output-file=${template} ${swapped} COMMAND_ERROR_IS_FATAL ANY)
 
 # Translations that are kept go on; an id that changed keeps a guess, marked fuzzy, for the translator to check.
 file(GLOB catalogues ${locale}/*.po)
