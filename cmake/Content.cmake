@@ -34,4 +34,25 @@ foreach(catalogue ${catalogues})
     list(APPEND content_files ${OSTREVAN_ASSET_DIR}/locale/${name}.mo)
 endforeach()
 
+
+# The test language is made from the template at every build, so it always holds every text.
+set(testlang_po ${PROJECT_BINARY_DIR}/locale/testlang.po)
+add_custom_command(
+    OUTPUT ${OSTREVAN_ASSET_DIR}/locale/testlang.mo
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/locale
+    COMMAND ostrevan-catalogue testlang ${OSTREVAN_CONTENT_DIR}/locale/ostrevan.pot ${testlang_po}
+    COMMAND ${MSGFMT} --endianness=little -o ${OSTREVAN_ASSET_DIR}/locale/testlang.mo ${testlang_po}
+    DEPENDS ${OSTREVAN_CONTENT_DIR}/locale/ostrevan.pot ostrevan-catalogue
+    COMMENT "Making the test language"
+    VERBATIM)
+list(APPEND content_files ${OSTREVAN_ASSET_DIR}/locale/testlang.mo)
+
+# Rewrites content/locale/ostrevan.pot from the code and merges it into the translations; the result is committed.
+add_custom_target(catalogue-template
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DTOOL=$<TARGET_FILE:ostrevan-catalogue>
+            -DWORK_DIR=${PROJECT_BINARY_DIR}/locale -P ${CMAKE_CURRENT_LIST_DIR}/CatalogueTemplate.cmake
+    DEPENDS ostrevan-catalogue
+    COMMENT "Extracting the texts into the catalogue template"
+    VERBATIM)
+
 add_custom_target(content ALL DEPENDS ${content_files})

@@ -34,14 +34,14 @@ constexpr Field bonusField(std::string_view name) {
 }  // namespace
 
 constexpr Rarities Item::rarities = {{{
-    {"Common", 0.5, 5000, "#DDDDDD", 0x696969},
-    {"Uncommon", 0.75, 2000, "#1EFF00", 0x0E7100},
-    {"Rare", 1, 800, "#0080FF", 0x0055AA},
-    {"Epic", 1.25, 300, "#B048F8", 0x8A09E1},
-    {"Fabled", 1.5, 100, "#77FF77", 0x00CC00},
-    {"Mythical", 1.75, 25, "#BBBBFF", 0x6F6FFF},
-    {"Legendary", 2.2, 8, "#FFFF00", 0xDDDD00},
-    {"Transcendent", 2.6, 1, "#FF00FF", 0xBF00BF},
+    {N_("Common"), 0.5, 5000, "#DDDDDD", 0x696969},
+    {N_("Uncommon"), 0.75, 2000, "#1EFF00", 0x0E7100},
+    {N_("Rare"), 1, 800, "#0080FF", 0x0055AA},
+    {N_("Epic"), 1.25, 300, "#B048F8", 0x8A09E1},
+    {N_("Fabled"), 1.5, 100, "#77FF77", 0x00CC00},
+    {N_("Mythical"), 1.75, 25, "#BBBBFF", 0x6F6FFF},
+    {N_("Legendary"), 2.2, 8, "#FFFF00", 0xDDDD00},
+    {N_("Transcendent"), 2.6, 1, "#FF00FF", 0xBF00BF},
 }}};
 
 const ModelSchema& Item::schema() const {

@@ -31,14 +31,14 @@ QuestOutcome received(RewardType type, FormatArg amount, bool gotSomething = tru
 }  // namespace
 
 constexpr Rarities Mercenary::rarities = {{
-    inkRarity("Common", 0.5, 5000),
-    inkRarity("Uncommon", 0.75, 2000),
-    inkRarity("Rare", 1, 800),
-    inkRarity("Epic", 2, 300),
-    inkRarity("Fabled", 5, 100),
-    inkRarity("Mythical", 20, 25),
-    inkRarity("Legendary", 50, 8),
-    inkRarity("Transcendent", 200, 1),
+    inkRarity(N_("Common"), 0.5, 5000),
+    inkRarity(N_("Uncommon"), 0.75, 2000),
+    inkRarity(N_("Rare"), 1, 800),
+    inkRarity(N_("Epic"), 2, 300),
+    inkRarity(N_("Fabled"), 5, 100),
+    inkRarity(N_("Mythical"), 20, 25),
+    inkRarity(N_("Legendary"), 50, 8),
+    inkRarity(N_("Transcendent"), 200, 1),
 }};
 
 const MercenaryStat& Mercenary::stat(int id) {

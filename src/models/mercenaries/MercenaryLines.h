@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Translate.h"
+
 #include <array>
 #include <string_view>
 
@@ -11,59 +13,63 @@ namespace ostrevan::mercenaryLines {
 inline constexpr std::string_view PELLOWICK = "Pellowick";
 
 inline constexpr std::array<std::string_view, 13> maleNames = {
-    "Bodkin",   "Cuthmere", "Dunstable", "Fennimar",  "Grull",    "Hobnail",  "Jorrick",
-    "Mungrave", "Osk",      PELLOWICK,   "Scrimshaw", "Tolliver", "Wendrick",
+    N_("Bodkin"),   N_("Cuthmere"), N_("Dunstable"), N_("Fennimar"),  N_("Grull"),    N_("Hobnail"),  N_("Jorrick"),
+    N_("Mungrave"), N_("Osk"),      PELLOWICK,       N_("Scrimshaw"), N_("Tolliver"), N_("Wendrick"),
 };
 
 inline constexpr std::array<std::string_view, 13> femaleNames = {
-    "Annick", "Bramwen", "Cressa", "Dagrun", "Elspry", "Gudda",   "Hesper",
-    "Isaude", "Marrow",  "Nettle", "Odalys", "Tamsk",  "Yarrowe",
+    N_("Annick"), N_("Bramwen"), N_("Cressa"), N_("Dagrun"), N_("Elspry"), N_("Gudda"),   N_("Hesper"),
+    N_("Isaude"), N_("Marrow"),  N_("Nettle"), N_("Odalys"), N_("Tamsk"),  N_("Yarrowe"),
 };
 
-/// Shown after "Failed."
+/// Shown after N_("Failed.")
 inline constexpr std::array<std::string_view, 15> deathPhrases = {
-    "Found the trap.",         "Took the shortcut.",       "Haggled with a troll.",     "It was not asleep.",
-    "Trusted the rope.",       "Ate the blue ones.",       "Held the map upside down.", "Petted it.",
-    "Pulled the other lever.", "Won the argument.",        "Swam in full armour.",      "Read the runes aloud.",
-    "Miscounted the wolves.",  "The bridge was a tongue.", "Went back for the hat.",
+    N_("Found the trap."),           N_("Took the shortcut."),
+    N_("Haggled with a troll."),     N_("It was not asleep."),
+    N_("Trusted the rope."),         N_("Ate the blue ones."),
+    N_("Held the map upside down."), N_("Petted it."),
+    N_("Pulled the other lever."),   N_("Won the argument."),
+    N_("Swam in full armour."),      N_("Read the runes aloud."),
+    N_("Miscounted the wolves."),    N_("The bridge was a tongue."),
+    N_("Went back for the hat."),
 };
 
 inline constexpr std::array<std::string_view, 15> startQuips = {
-    "Back before the soup cools.",
-    "Is lunch included?",
-    "Nobody touch my bunk.",
-    "North is the cold one, right?",
-    "I've had worse odds. Once.",
-    "Half now, half if I live.",
-    "Feed my goat.",
-    "These are new boots, too.",
-    "I'll bill you for the arrows.",
-    "Define \"mostly harmless\".",
-    "Leave a lamp burning.",
-    "Oh good, a swamp.",
-    "If Mother asks, I'm a baker.",
-    "Plan? I have a stick.",
-    "Start composing the ballad.",
+    N_("Back before the soup cools."),
+    N_("Is lunch included?"),
+    N_("Nobody touch my bunk."),
+    N_("North is the cold one, right?"),
+    N_("I've had worse odds. Once."),
+    N_("Half now, half if I live."),
+    N_("Feed my goat."),
+    N_("These are new boots, too."),
+    N_("I'll bill you for the arrows."),
+    N_("Define \"mostly harmless\"."),
+    N_("Leave a lamp burning."),
+    N_("Oh good, a swamp."),
+    N_("If Mother asks, I'm a baker."),
+    N_("Plan? I have a stick."),
+    N_("Start composing the ballad."),
 };
 
 inline constexpr std::array<std::string_view, 7> creationQuips = {
-    "I heard there was a pension.", "I brought my own spoon.", "My references were eaten.",
-    "Whose boots were these?",      "Loyal to the last coin.", "I sign with an X. A big one.",
-    "Why was there a vacancy?",
+    N_("I heard there was a pension."), N_("I brought my own spoon."), N_("My references were eaten."),
+    N_("Whose boots were these?"),      N_("Loyal to the last coin."), N_("I sign with an X. A big one."),
+    N_("Why was there a vacancy?"),
 };
 
 inline constexpr std::array<std::string_view, 12> reviveQuips = {
-    "I was only resting my pulse.", "Does that count as leave?",    "Who has my boots?",
-    "Five more minutes...",         "Granny says hello.",           "That was a practice run.",
-    "Cancel the flowers.",          "They had no vacancies.",       "I heard that eulogy.",
-    "Still cheaper than hiring.",   "About my will: I was joking.", "Now I know where it bites.",
+    N_("I was only resting my pulse."), N_("Does that count as leave?"),    N_("Who has my boots?"),
+    N_("Five more minutes..."),         N_("Granny says hello."),           N_("That was a practice run."),
+    N_("Cancel the flowers."),          N_("They had no vacancies."),       N_("I heard that eulogy."),
+    N_("Still cheaper than hiring."),   N_("About my will: I was joking."), N_("Now I know where it bites."),
 };
 
 inline constexpr std::array<std::string_view, 11> completeQuips = {
-    "Wipe it before you count it.", "Most of me is back.",        "We can't go there again.",
-    "It was on fire when I came.",  "Sign here, and here.",       "The ballad will exaggerate.",
-    "Nobody else was using it.",    "Don't ask about the smell.", "The map was a rumour.",
-    "Is that soup still warm?",     "If it knocks, we're out.",
+    N_("Wipe it before you count it."), N_("Most of me is back."),        N_("We can't go there again."),
+    N_("It was on fire when I came."),  N_("Sign here, and here."),       N_("The ballad will exaggerate."),
+    N_("Nobody else was using it."),    N_("Don't ask about the smell."), N_("The map was a rumour."),
+    N_("Is that soup still warm?"),     N_("If it knocks, we're out."),
 };
 
 }  // namespace ostrevan::mercenaryLines

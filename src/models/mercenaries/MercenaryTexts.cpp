@@ -11,8 +11,8 @@ namespace {
 
 using StringFormatter::colorize;
 
-constexpr std::array<std::string_view, 8> TITLES = {"Noob",   "Rookie",      "Journeyman", "Expert",
-                                                    "Master", "Grandmaster", "Legend",     "Demigod"};
+constexpr std::array<std::string_view, 8> TITLES = {N_("Noob"),   N_("Rookie"),      N_("Journeyman"), N_("Expert"),
+                                                    N_("Master"), N_("Grandmaster"), N_("Legend"),     N_("Demigod")};
 
 // The larger an amount, the less the chance of one more is worth a mention.
 constexpr double SHOWN_AS_RANGE_ABOVE = 9;

@@ -1,5 +1,6 @@
 #include "models/save/SaveText.h"
 
+#include "core/text/Translate.h"
 #include "models/UserData.h"
 #include "models/save/SaveManager.h"
 #include "platform/io/Digests.h"
@@ -22,7 +23,8 @@ std::string sealOf(std::string_view base64) {
 
 std::string unseal(std::string_view text) {
     if (contains(text, SEPARATOR)) return SaveText::fromAntiCheatFormat(text);
-    if (Runtime::current().wallClock() > UNSEALED_ACCEPTED_UNTIL) throw GameError("Old format not supported anymore");
+    if (Runtime::current().wallClock() > UNSEALED_ACCEPTED_UNTIL)
+        throw GameError(N_("Old format not supported anymore"));
     return std::string(text);
 }
 
@@ -53,7 +55,7 @@ std::string SaveText::fromAntiCheatFormat(std::string_view text) {
     const std::size_t bodyEnd = text.find(SEPARATOR);
     std::string base64 = unSprinkle(text.substr(0, bodyEnd));
     if (bodyEnd == std::string_view::npos || text.substr(bodyEnd + SEPARATOR.size()) != sealOf(base64))
-        throw GameError("Hash is bad");
+        throw GameError(N_("Hash is bad"));
     return base64;
 }
 

@@ -1,5 +1,6 @@
 #include "models/skills/ActionBar.h"
 
+#include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "models/skills/TimedEffect.h"
 
@@ -12,16 +13,16 @@ constexpr double MINUTE = 60'000;
 constexpr double HOUR = 60 * MINUTE;
 
 constexpr std::array<Skill, ActionBar::NUM_ACTION_BUTTONS> SKILLS{{
-    {1, "Flurrant", "Automatically performs 10 Clicks Per Second for %1 seconds.", 10 * MINUTE, 7, 1},
-    {2, "Ragevell", "+100% DPS for %1 seconds.", 10 * MINUTE, 108, 3},
-    {3, "Venomark", "+50% chance of Critical Click for %1 seconds.", 30 * MINUTE, 239, 10},
-    {4, "Gleanwise", "+100% Drell dropped for %1 seconds.", 30 * MINUTE, 55, 14},
-    {5, "Echovane", "Doubles the effect of the next skill you use.", HOUR, 6, 23},
-    {6, "Pilfane", "Clicks give %2% of monster drell, for %1 seconds. (0.1% on Bosses)", HOUR, 123, 16},
-    {7, "Arcanthe", "+200% click damage for %1 seconds.", HOUR, 124, 21},
-    {8, "Zorvane", "Multiply your current DPS by 1.05 for the duration of your world.", 8 * HOUR, 76, 18,
-     "Gain 2 voskites."},
-    {9, "Chronelle", "Reduce the cooldown of the last skill you used by 1 hour.", HOUR, 112, 24},
+    {1, N_("Flurrant"), N_("Automatically performs 10 Clicks Per Second for %1 seconds."), 10 * MINUTE, 7, 1},
+    {2, N_("Ragevell"), N_("+100% DPS for %1 seconds."), 10 * MINUTE, 108, 3},
+    {3, N_("Venomark"), N_("+50% chance of Critical Click for %1 seconds."), 30 * MINUTE, 239, 10},
+    {4, N_("Gleanwise"), N_("+100% Drell dropped for %1 seconds."), 30 * MINUTE, 55, 14},
+    {5, N_("Echovane"), N_("Doubles the effect of the next skill you use."), HOUR, 6, 23},
+    {6, N_("Pilfane"), N_("Clicks give %2% of monster drell, for %1 seconds. (0.1% on Bosses)"), HOUR, 123, 16},
+    {7, N_("Arcanthe"), N_("+200% click damage for %1 seconds."), HOUR, 124, 21},
+    {8, N_("Zorvane"), N_("Multiply your current DPS by 1.05 for the duration of your world."), 8 * HOUR, 76, 18,
+     N_("Gain 2 voskites.")},
+    {9, N_("Chronelle"), N_("Reduce the cooldown of the last skill you used by 1 hour."), HOUR, 112, 24},
 }};
 
 void raiseWorldDamage(UserData& user) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Translate.h"
 #include "gamelib/clans/GuildManager.h"
 #include "platform/runtime/Handles.h"
 #include "ui/popups/GpuPopup.h"
@@ -29,9 +30,9 @@ class UserData;
 class ClanScreen : public GpuPopup {
 public:
     /// The texts that every screen shows for the same outcome.
-    static constexpr const char* UNEXPECTED_ERROR = "Unexpected Error";
-    static constexpr const char* TIMED_OUT = "Server timed out, try again later";
-    static constexpr const char* CONNECTION_ERROR = "Connection Error";
+    static constexpr const char* UNEXPECTED_ERROR = N_("Unexpected Error");
+    static constexpr const char* TIMED_OUT = N_("Server timed out, try again later");
+    static constexpr const char* CONNECTION_ERROR = N_("Connection Error");
     /// How long the spinner waits before it shows.
     static constexpr double LOAD_ICON_DELAY_MS = 3000;
 

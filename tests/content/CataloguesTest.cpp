@@ -1,0 +1,162 @@
+#include "platform/io/Catalogue.h"
+#include "platform/io/Files.h"
+#include "support/runtime/TestRuntime.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace ostrevan {
+namespace {
+
+/// What `printf` fills, and the "%1" that a few texts have filled by hand before.
+const std::regex PLACEHOLDER(R"(%(\(([A-Za-z0-9_]{2,})\))?[0-9]{0,2}(\.[0-9]+)?[sxofabcdhijmpuwyz]|%[0-9]+)",
+                             std::regex::icase);
+
+/// The placeholders of a text as a translation must keep them: those filled in turn in their order, those filled by
+/// name or by number in any order.
+struct Placeholders {
+    std::vector<std::string> inTurn;
+    std::multiset<std::string> byName;
+    bool operator==(const Placeholders&) const = default;
+};
+
+Placeholders placeholdersOf(const std::string& text) {
+    Placeholders found;
+    std::vector<std::string> all;
+    bool isNamed = false;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), PLACEHOLDER); match != std::sregex_iterator();
+         ++match) {
+        isNamed = isNamed || (*match)[2].matched;
+        all.push_back(match->str());
+    }
+    for (std::string& placeholder : all) {
+        const bool isNumbered = placeholder.size() > 1 && std::isdigit(static_cast<unsigned char>(placeholder.back()));
+        if (isNamed || isNumbered)
+            found.byName.insert(std::move(placeholder));
+        else
+            found.inTurn.push_back(std::move(placeholder));
+    }
+    return found;
+}
+
+std::string shown(const Placeholders& placeholders) {
+    std::string text;
+    for (const auto& placeholder : placeholders.inTurn)
+        text += placeholder + " ";
+    for (const auto& placeholder : placeholders.byName)
+        text += placeholder + " ";
+    return text.empty() ? "none" : text;
+}
+
+/// The statistics screen splits each of its rows at the colon into a name and a coloured value.
+std::size_t colonsIn(std::string_view text) {
+    std::size_t colons = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == ':') ++colons;
+        if (text.substr(at, 3) == "\xEF\xBC\x9A") ++colons;  // the full-width colon of Chinese and Japanese
+    }
+    return colons;
+}
+
+/// The ids of the statistics rows, by where the template says they come from.
+std::set<std::string> statisticsRows(const std::string& templatePath) {
+    std::ifstream in(templatePath);
+    std::set<std::string> rows;
+    bool fromStatistics = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("#:"))
+            fromStatistics = fromStatistics || line.find("StatsScreen.cpp") != std::string::npos;
+        if (line.starts_with("msgid \"")) {
+            if (fromStatistics) rows.insert(line.substr(7, line.size() - 8));
+            fromStatistics = false;
+        }
+    }
+    return rows;
+}
+
+/// Every translation that is filled in, by catalogue. An empty one is not in the file, so English shows.
+struct Translation {
+    std::string catalogue, id, text;
+};
+
+std::vector<Translation> translationsIn(const std::vector<std::string>& paths) {
+    std::vector<Translation> translations;
+    for (const std::string& path : paths) {
+        const Catalogue catalogue(readFile(path).value());
+        for (const auto& [id, text] : catalogue.entries())
+            if (!id.empty()) translations.push_back({std::filesystem::path(path).stem(), id, text});
+    }
+    return translations;
+}
+
+/// The faults of a set of translations, one line each.
+std::vector<std::string> faultsOf(const std::vector<Translation>& translations, const std::set<std::string>& rows) {
+    std::vector<std::string> faults;
+    for (const auto& [catalogue, id, text] : translations) {
+        if (placeholdersOf(text) != placeholdersOf(id))
+            faults.push_back(catalogue + ": \"" + id + "\" has " + shown(placeholdersOf(id)) + "but \"" + text +
+                             "\" has " + shown(placeholdersOf(text)));
+        if (rows.contains(id) && colonsIn(text) != colonsIn(id))
+            faults.push_back(catalogue + ": the statistics row \"" + text + "\" needs " + std::to_string(colonsIn(id)) +
+                             " colon(s)");
+    }
+    return faults;
+}
+
+class Catalogues : public RuntimeTest {
+protected:
+    static std::vector<std::string> builtCatalogues() {
+        std::vector<std::string> paths;
+        for (const auto& file : std::filesystem::directory_iterator(assetPath("locale")))
+            if (file.path().extension() == ".mo") paths.push_back(file.path());
+        std::ranges::sort(paths);
+        return paths;
+    }
+    const std::set<std::string> rows = statisticsRows(OSTREVAN_CATALOGUE_TEMPLATE);
+};
+
+TEST_F(Catalogues, EveryLanguageIsBuiltAndTheTestLanguageTranslatesEveryText) {
+    std::vector<std::string> names;
+    for (const std::string& path : builtCatalogues())
+        names.push_back(std::filesystem::path(path).stem());
+    EXPECT_EQ(names, (std::vector<std::string>{"ar_sa", "de_de", "en_us", "es_es", "fr_fr", "id_id", "ja_jp", "ko_kr",
+                                               "pt_br", "ru_ru", "testlang", "th_th", "tr_tr", "zh_cn", "zh_tw"}));
+
+    ASSERT_TRUE(rows.contains("Tap Damage: %s")) << "the template holds ids in their tap wording";
+    const Catalogue testlang(readFile(assetPath("locale/testlang.mo")).value());
+    for (const std::string& row : rows)
+        EXPECT_NE(testlang.translate(row), row);
+    EXPECT_EQ(testlang.translate("Tap Damage: %s"), "Táp Dámágé: %s~~~~");
+}
+
+TEST_F(Catalogues, EveryTranslationKeepsItsPlaceholdersAndEveryStatisticsRowItsColon) {
+    for (const std::string& fault : faultsOf(translationsIn(builtCatalogues()), rows))
+        ADD_FAILURE() << fault;
+}
+
+TEST(CatalogueCheck, FindsATranslationThatLosesOrGainsAPlaceholderOrAColon) {
+    const std::set<std::string> rows = {"Boss Kills: %s"};
+    const std::vector<Translation> sound = {
+        {"xx", "Hired %s!", "¡%s contratado!"},
+        {"xx", "%s the %s", "%s le %s"},
+        {"xx", "%(name)s is %(age)d", "%(age)d ans: %(name)s"},
+        {"xx", "Lasts %1 seconds, gives %2%.", "Donne %2%, dure %1 secondes."},
+        {"xx", "Boss Kills: %s", "Chefs vaincus : %s"},
+        {"xx", "+50% chance", "+50 % de chance"},
+    };
+    EXPECT_EQ(faultsOf(sound, rows), std::vector<std::string>{});
+
+    const std::vector<Translation> broken = {
+        {"xx", "Hired %s!", "Contratado!"},           {"xx", "%s of %d", "%d de %s"},
+        {"xx", "%(name)s is here", "%(nom)s est là"}, {"xx", "Gives %2%", "Donne 2%"},
+        {"xx", "Boss Kills: %s", "Chefs vaincus %s"}, {"xx", "Boss Kills: %s", "Chefs: vaincus: %s"},
+        {"xx", "+50% chance", "+50%de chance"},
+    };
+    EXPECT_EQ(faultsOf(broken, rows).size(), broken.size());
+}
+
+}  // namespace
+}  // namespace ostrevan
