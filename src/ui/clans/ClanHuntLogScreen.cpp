@@ -25,6 +25,8 @@ constexpr double LABEL_GAP = 15;
 constexpr int LABEL_WIDTH = 200;
 constexpr int LABEL_HEIGHT = 50;
 constexpr std::uint32_t SILHOUETTE = 0x000000;
+/// Keeps a portrait and its two lines of label within one row of the grid.
+constexpr double PORTRAIT_SCALE = 0.9;
 
 }  // namespace
 
@@ -48,6 +50,8 @@ void ClanHuntLogScreen::build() {
         ImagePtr portrait = centredImage(Monster(id).mobileAsset(), centre, TITAN_PORTRAIT_ATLAS);
         portrait->setName("titanPortrait");
         portrait->setTouchable(false);
+        portrait->setScaleX(PORTRAIT_SCALE);
+        portrait->setScaleY(PORTRAIT_SCALE);
         if (user.getDefeatedTitan(id) == 0) portrait->setColor(SILHOUETTE);
         _list->addToScrollContent(portrait);
         _titanPortraits.push_back(std::move(portrait));
@@ -64,7 +68,7 @@ void ClanHuntLogScreen::build() {
                                                         std::to_string(level));
         label->autoSizeFont();
         label->setX(portrait->x() - LABEL_WIDTH / 2.0);
-        label->setY(portrait->y() + portrait->height() / 2 + LABEL_GAP);
+        label->setY(portrait->y() + portrait->height() * PORTRAIT_SCALE / 2 + LABEL_GAP);
         _list->addToScrollContent(label);
         _titanLabels.push_back(std::move(label));
     }

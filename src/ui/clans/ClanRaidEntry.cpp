@@ -20,6 +20,7 @@ constexpr double ROW_X = 8;
 constexpr double HALF_WIDTH = 302;
 constexpr double TEXT_HEIGHT = 50;
 constexpr double PAPER_TOP = 10;
+constexpr int TEXT_SIZE = 22;
 
 }  // namespace
 
@@ -30,16 +31,18 @@ ClanRaidEntry::ClanRaidEntry(const std::string& nickname, const std::string& sco
     const double textY = PAPER_TOP + (_background->height() - PAPER_TOP - TEXT_HEIGHT) / 2;
 
     // A nickname is never translated, and never read as markup.
-    _name = _display->addChild(clanText(18, HALF_WIDTH, TEXT_HEIGHT, 0xFFFFFF, GpuTextManager::SYSTEM_FONT));
-    _name->setStandardFilter();
+    // Dark ink on the paper row, as in the game's other lists.
+    _name = _display->addChild(
+        clanText(TEXT_SIZE, HALF_WIDTH, TEXT_HEIGHT, GpuTextManager::TEXT_COLOR_REGULAR, GpuTextManager::SYSTEM_FONT));
+    _name->setFilters(std::nullopt);
     _name->field().setVAlign(VAlign::Center);
     _name->setLiteralText(nickname);
     _name->autoSizeFont();
     _name->setX(ROW_X);
     _name->setY(textY);
 
-    _score = _display->addChild(clanText(18, HALF_WIDTH, TEXT_HEIGHT));
-    _score->setStandardFilter();
+    _score = _display->addChild(clanText(TEXT_SIZE, HALF_WIDTH, TEXT_HEIGHT, GpuTextManager::TEXT_COLOR_BOLD));
+    _score->setFilters(std::nullopt);
     _score->field().setVAlign(VAlign::Center);
     // The short forms of the largest amounts end in signs that markup would read.
     GpuTextManager::setText(_score, escapeMarkup(scoreText));
