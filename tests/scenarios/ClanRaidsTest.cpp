@@ -327,7 +327,17 @@ TEST_P(ClanRaids, CachedRaidDataOfAnotherDayIsFetchedAgain) {
     settle();
     EXPECT_EQ(countSent("/getRaid.php"), raids + 2);
     EXPECT_TRUE(findText("Total Damage: 5,000"));
-    EXPECT_TRUE(findNode("collectButton"));
+    ASSERT_TRUE(findNode("collectButton"));
+
+    // Another midnight with the screen open: the tap fetches the new yesterday, whose titan stands, and pays nothing.
+    const std::string souls = user().heroSouls.toString();
+    jumpTo(FIRST_DAY + 2 * DAY_MS + MINUTE_MS);
+    tapText("Collect Reward");
+    settle();
+    EXPECT_EQ(user().heroSouls.toString(), souls);
+    EXPECT_FALSE(user().gotYesterdaysRaidRewards());
+    EXPECT_TRUE(findText("Total Damage: 700"));
+    EXPECT_FALSE(findNode("collectButton"));
 }
 
 TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
@@ -340,12 +350,19 @@ TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
         EXPECT_FALSE(findNode("raidActionButton")) << level;
         tapNode("closeButton");
     }
-    // A damage that is no number counts as none.
     overrides["getRaid.php"] = R"({"success":true,"result":{"raid":{"level":1015}}})";
-    overrides["getTitanHealth.php"] = R"({"success":true,"result":{"x":"much","y":"1.5e300","z":250}})";
     openRaid();
-    EXPECT_TRUE(findText("Titan Lvl 1015"));
+    EXPECT_TRUE(findText("Titan Lvl 1015")) << "the highest level that the titan's life can take";
     EXPECT_TRUE(findNode("raidActionButton"));
+    tapNode("closeButton");
+
+    // A damage that is no number counts as none.
+    advance(601'000);
+    syncServerClock();
+    overrides["getRaid.php"] = R"({"success":true,"result":{"raid":{"level":1}}})";
+    overrides["getTitanHealth.php"] = R"({"success":true,"result":{"x":"much","y":[5],"z":"250"}})";
+    openRaid();
+    EXPECT_TRUE(findText("Current Life: 750"));
 }
 
 TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
@@ -415,19 +432,28 @@ TEST_P(ClanRaids, AFightReportPendingWhenThePopupClosesIsDropped) {
 
 TEST_P(ClanRaids, ALostGuildInfoIsAnUnexpectedError) {
     foundLarks();
-    for (const char* screen : {"Today's Raid", "Yesterday's Raid"}) {
-        if (!isClanOpen()) {
-            tapNode("clanButton");
+    for (const bool isRefused : {false, true})
+        for (const char* screen : {"Today's Raid", "Yesterday's Raid"}) {
+            if (!isClanOpen()) {
+                overrides.clear();
+                tapNode("clanButton");
+                settle();
+            }
+            if (isRefused) {
+                // A refusal takes the place of the cached guild info under the open main screen.
+                overrides["getGuildInfo.php"] = R"({"success":false,"reason":"Try later"})";
+                refreshMainScreen();
+                tapText("Okay");
+            } else {
+                // So does a game reset, which empties it.
+                battle().guildManager().reset();
+            }
+            tapText(screen);
             settle();
+            EXPECT_TRUE(findText("Unexpected Error")) << screen << isRefused;
+            EXPECT_FALSE(isClanOpen()) << screen << isRefused;
+            tapText("Okay");
         }
-        // A game reset empties the cache under the open main screen.
-        battle().guildManager().reset();
-        tapText(screen);
-        settle();
-        EXPECT_TRUE(findText("Unexpected Error")) << screen;
-        EXPECT_FALSE(isClanOpen()) << screen;
-        tapText("Okay");
-    }
 }
 
 TEST_P(ClanRaids, TheDamageBoardListsTheMembersAndCountsEveryone) {

@@ -345,13 +345,11 @@ void ClanRaidScreen::buyFight() {
     if (user.rubies < cost) {
         popups.showQuickBuy(cost);
     } else {
-        const std::weak_ptr<bool> alive = _alive;
-        popups.showSpendRuby(cost, _(FIGHT_AGAIN), [alive, &user, cost] {
-            // The fight is the player's, whether or not the screen is still open.
+        // The fight is the player's once they have paid, whether or not the screen is still open.
+        popups.showSpendRuby(cost, _(FIGHT_AGAIN), [&user, cost] {
             user.getAnotherRaid();
             user.addRubies(-cost, "raid_reset", 1);
             SkarvinFlurryManager::instance().useRubies("raid_reset", cost);
-            (void)alive;
         });
     }
     setActionButton();
@@ -453,7 +451,6 @@ void ClanRaidScreen::showDamageHelp() {
 
 void ClanRaidScreen::dispose() {
     _updateDC.cancel();
-    _alive.reset();
     _assetsLoaded.disconnect();
     _fightEnd.disconnect();
     _request.dispose();

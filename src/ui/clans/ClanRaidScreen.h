@@ -92,7 +92,6 @@ private:
     IdleTimes _preTitanFightValues;
     Connection _fightEnd;
     bool _isShowingHelp = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     ScheduledCall _updateDC;  // last, so that it is cancelled first
 };
 
