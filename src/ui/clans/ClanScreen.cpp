@@ -9,8 +9,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/text/Markup.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/clans/ClanCollectRubyScreen.h"
 #include "ui/clans/ClanCreateScreen.h"
+#include "ui/clans/ClanDamageScreen.h"
 #include "ui/clans/ClanFindScreen.h"
+#include "ui/clans/ClanHuntLogScreen.h"
 #include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanMainSelectionScreen.h"
 #include "ui/clans/ClanManageRequestScreen.h"
@@ -18,6 +21,7 @@
 #include "ui/clans/ClanMessageBoardScreen.h"
 #include "ui/clans/ClanNameScreen.h"
 #include "ui/clans/ClanOptionsScreen.h"
+#include "ui/clans/ClanRaidScreen.h"
 #include "ui/clans/ClanRequestScreen.h"
 #include "ui/clans/ClanWidgets.h"
 #include "ui/popups/PopupManager.h"
@@ -189,11 +193,19 @@ void ClanScreen::showMessageBoardScreen() {
 }
 
 void ClanScreen::showRaidScreen() {
-    logDebug("The raid screen is not in this build");
+    open("clanRaidScreen", std::make_shared<ClanRaidScreen>(*this));
 }
 
 void ClanScreen::showCollectRubyScreen() {
-    logDebug("The raid reward screen is not in this build");
+    open("clanCollectRubyScreen", std::make_shared<ClanCollectRubyScreen>(*this));
+}
+
+void ClanScreen::showDamageScreen(std::shared_ptr<const Json> damages) {
+    open("clanDamageScreen", std::make_shared<ClanDamageScreen>(*this, std::move(damages)));
+}
+
+void ClanScreen::showHuntLog() {
+    open("clanHuntLog", std::make_shared<ClanHuntLogScreen>(*this));
 }
 
 void ClanScreen::showMessageScreen(const std::string& message, std::function<void()> onClose,

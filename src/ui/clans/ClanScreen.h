@@ -65,9 +65,11 @@ public:
     void showMembersScreen();
     void showManageRequestScreen();
     void showMessageBoardScreen();
-    // The raids have no screens in this build yet: these openers are where they go, and do nothing until then.
     void showRaidScreen();
     void showCollectRubyScreen();
+    /// Today's damage by uid as the raid screen holds it; null gives an empty board.
+    void showDamageScreen(std::shared_ptr<const Json> damages);
+    void showHuntLog();
     void showMessageScreen(const std::string& message, std::function<void()> onClose = nullptr,
                            const std::string& description = "");
     void showRewardsScreen();

@@ -50,6 +50,24 @@ void ClanRequest::postAs(std::string_view service, FormFields fields, std::funct
         std::move(fields));
 }
 
+void ClanRequest::send(std::string_view service, FormFields fields, std::function<void(const std::string&)> reply,
+                       std::function<void()> failed) {
+    _loadIcon.start();
+    _loader.load(
+        GuildManager::url(service),
+        [this, reply = std::move(reply)] {
+            _loadIcon.stop();
+            const std::string body = _loader.data();
+            logDebug("complete: {}", body);
+            reply(body);
+        },
+        [this, failed = std::move(failed)](const std::string&) {
+            _loadIcon.stop();
+            failed();
+        },
+        std::move(fields));
+}
+
 void ClanRequest::reloadGuildInfo(std::function<void(const GuildInfoPtr&)> good, Lost lost) {
     _loadIcon.start();
     _isAskingGuildInfo = true;

@@ -35,6 +35,10 @@ public:
     /// The same without the identity, for the master's requests that name their own.
     void postAs(std::string_view service, FormFields fields, std::function<void(const Json&)> good,
                 std::function<void()> bad = nullptr, std::function<void()> error = nullptr);
+    /// For a screen that reads the reply itself and words its own failures: `reply` gets the body, `failed` a
+    /// transport failure. The fields go as they are.
+    void send(std::string_view service, FormFields fields, std::function<void(const std::string& body)> reply,
+              std::function<void()> failed);
     /// How a guild info that came back without a reply is shown.
     enum class Lost {
         /// By the shared failure handling: a time-out keeps the screen.

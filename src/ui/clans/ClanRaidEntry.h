@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/numbers/BigNumber.h"
+#include "framework/gpu/GpuUIObject.h"
+#include "gamelib/clans/GuildInfo.h"
+#include "platform/io/Json.h"
+#include "platform/scene/Image.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ostrevan {
+
+class GpuVectorText;
+
+/// One row of a raid's damage list: a member's nickname as typed, and their damage. The player's own row is gold.
+/// Its display is a list row, which the list disposes.
+class ClanRaidEntry : public GpuUIObject {
+public:
+    /// `scoreText` comes in its short form already.
+    ClanRaidEntry(const std::string& nickname, const std::string& scoreText, bool isGold = false);
+
+    const std::string& name() const { return _nameText; }
+    bool isGold() const { return _isGold; }
+
+private:
+    std::string _nameText;
+    std::string _scoreText;
+    bool _isGold;
+    ImagePtr _background;
+    std::shared_ptr<GpuVectorText> _name;
+    std::shared_ptr<GpuVectorText> _score;
+};
+
+/// A value of a damage map (uid to damage, as a number or the text of one); anything that is no finite number counts
+/// as no damage.
+double damageValue(const Json& damage);
+/// The sum of every value of the map, players who have left the guild included.
+BigNumber totalDamage(const Json& damages);
+
+struct MemberDamage {
+    std::string uid;
+    std::string nickname;
+    double damage = 0;
+};
+/// The map's entries of current members, highest damage first. Former members have no row.
+std::vector<MemberDamage> memberDamages(const Json& damages, const std::map<std::string, GuildMember>* members);
+
+}  // namespace ostrevan
