@@ -52,7 +52,8 @@ TEST_F(SaveTextTest, ARefusedTextChangesNothing) {
         {SaveText::toAntiCheatFormat(base64Encode("[1, 2]")), ""},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { SaveText::importRecord(user(), text); },
+        const std::string& imported = text;
+        EXPECT_THAT([&] { SaveText::importRecord(user(), imported); },
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
         EXPECT_EQ(user().toJson(), before);
     }

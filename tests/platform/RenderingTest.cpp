@@ -4,6 +4,7 @@
 #include "platform/scene/render/DrawList.h"
 #include "support/scene/TestScene.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>

@@ -4,6 +4,7 @@
 #include "support/scene/TestScene.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <csignal>
 

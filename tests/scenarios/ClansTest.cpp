@@ -265,7 +265,7 @@ TEST_P(Clans, AGuildIsFoundedForFiftyVoskitesAndDisbandedByItsLastMember) {
     shot("clan_main_screen");
 
     // The new master tells the service of the guild's rank at once.
-    const auto rank = std::ranges::find_if(http().requests | std::views::reverse, [](const HttpRequest& request) {
+    const auto rank = std::find_if(http().requests.rbegin(), http().requests.rend(), [](const HttpRequest& request) {
         return request.url.ends_with("/updateGuildRank.php");
     });
     ASSERT_NE(rank, http().requests.rend());

@@ -43,7 +43,7 @@ public:
     Model() = default;
     /// A copy stands outside the tree of its source, and an assignment leaves a model where it stands.
     Model(const Model&) {}
-    Model& operator=(const Model&) { return *this; }
+    Model& operator=(const Model&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Model() = default;
 
     virtual const ModelSchema& schema() const;

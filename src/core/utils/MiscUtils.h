@@ -46,7 +46,9 @@ Search::Values<Map> sortObject(const Map& collection, Field field, SortOrder ord
     std::stable_sort(values.begin(), values.end(), [&](const auto& first, const auto& second) {
         const auto& a = std::invoke(field, first);
         const auto& b = std::invoke(field, second);
-        if (a != a || b != b) return a == a;
+        const bool aIsNaN = a != a;  // NOLINT(misc-redundant-expression): true only for NaN
+        const bool bIsNaN = b != b;  // NOLINT(misc-redundant-expression)
+        if (aIsNaN || bIsNaN) return !aIsNaN;
         return order == SortOrder::Ascending ? a < b : b < a;
     });
     return values;

@@ -24,7 +24,8 @@ std::size_t randomPosition(std::size_t count);
 template <class Map, class Field, class T>
 Values<Map> getAllWithMatch(const Map& collection, Field field, const T& wanted) {
     Values<Map> matches;
-    for (const auto& [key, value] : collection) {
+    for (const auto& entry : collection) {
+        const auto& value = entry.second;
         if constexpr (requires { value == nullptr; })
             if (value == nullptr) continue;
         if (std::invoke(field, value) == wanted) matches.push_back(value);

@@ -3,6 +3,7 @@
 #include "platform/native/Native.h"
 
 #include <string>
+#include <variant>
 
 // Three more ad services, which the game has wrappers for but does not start. Their stand-ins never have an ad.
 

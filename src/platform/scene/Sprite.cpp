@@ -27,7 +27,8 @@ void Sprite::addChildAt(NodePtr child, int index) {
 
 void Sprite::removeChild(const NodePtr& child, bool andDispose) {
     if (!child || child->_parent != this) return;
-    const NodePtr removed = child;  // `child` may be the very element that is erased
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `child` may be the very element that is erased
+    const NodePtr removed = child;
     std::erase(_children, removed);
     removed->_parent = nullptr;
     removed->_isInFrame = true;

@@ -18,6 +18,8 @@
 #include "ui/battle/BattleGeometry.h"
 #include "ui/battle/GpuUI.h"
 
+#include <fmt/format.h>
+
 namespace ostrevan {
 namespace {
 

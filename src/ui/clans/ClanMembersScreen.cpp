@@ -56,11 +56,10 @@ void ClanMembersScreen::build() {
 void ClanMembersScreen::onKickClicked(ClanMemberEntry& entry) {
     if (_request.loading()) return;
     const std::weak_ptr<bool> alive = _alive;
-    const std::string uid = entry.uid();
     // The question shows in the device font, which takes the nickname as it was typed.
     _clanScreen.uiManager().popupManager().showConfirmation(
         _("You are going to kick\n%s\nfrom the guild. Are you sure?", entry.name()),
-        [this, alive, uid] {
+        [this, alive, uid = entry.uid()] {
             if (!alive.expired()) kick(uid);
         },
         {}, TextManager::SYSTEM_FONT);

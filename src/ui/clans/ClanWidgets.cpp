@@ -13,9 +13,9 @@
 
 namespace ostrevan {
 
-GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color, std::string font) {
-    auto text = std::make_shared<GpuVectorText>(font.empty() ? GpuTextManager::standardFont() : std::move(font), size,
-                                                color, width, height, HAlign::Center);
+GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color, const std::string& font) {
+    auto text = std::make_shared<GpuVectorText>(font.empty() ? GpuTextManager::standardFont() : font, size, color,
+                                                width, height, HAlign::Center);
     text->setFilters(std::nullopt, TextShadow{.color = 0});
     text->setTouchable(false);
     return text;

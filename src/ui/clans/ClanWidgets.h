@@ -21,7 +21,8 @@ void addClanButton(Sprite& holder, const LabelledButton& button, double y, std::
                    std::string name = "");
 
 /// A text field of the clan screens: the standard font unless said, white, centred in its box, with a drop shadow.
-GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color = 0xFFFFFF, std::string font = "");
+GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color = 0xFFFFFF,
+                          const std::string& font = "");
 
 /// The title plate at the top of a clan screen, placed by its middle.
 class ClanHeader : public GpuUIObject {

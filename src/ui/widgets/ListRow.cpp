@@ -2,6 +2,8 @@
 
 #include "framework/ui/ScreenMetrics.h"
 
+#include <cmath>
+
 namespace ostrevan {
 namespace {
 

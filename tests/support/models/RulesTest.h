@@ -4,6 +4,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "support/runtime/TestRuntime.h"
 
+#include <gmock/gmock.h>
 #include <ostream>
 
 namespace ostrevan {

@@ -50,7 +50,9 @@ void sendMercenaries(UserData& user, int count) {
 }  // namespace
 
 void spendGoldOnHeroes(UserData& user) {
-    for (const auto& [uid, hero] : user.heroCollection->heroes | std::views::reverse) {
+    const auto& heroes = user.heroCollection->heroes;
+    for (auto entry = heroes.rbegin(); entry != heroes.rend(); ++entry) {
+        const auto& hero = entry->second;
         hero->updateLock(user.gold);
         for (const int count : {100, 25, 1})
             while (hero->getCostUpToLevel(hero->level + count).multiplyN(4).lte(user.gold))

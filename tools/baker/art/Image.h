@@ -47,7 +47,9 @@ public:
     void bleed();
 
 private:
-    size_t index(int x, int y) const { return static_cast<size_t>(y * _width + x); }
+    size_t index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    }
 
     int _width = 0;
     int _height = 0;

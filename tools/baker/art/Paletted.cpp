@@ -182,7 +182,7 @@ bool encode(const PalettedImage& image, png_structp png, png_infop info, std::FI
     png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
-        png_write_row(png, &image.indices[static_cast<size_t>(y * image.width)]);
+        png_write_row(png, &image.indices[static_cast<size_t>(y) * static_cast<size_t>(image.width)]);
     png_write_end(png, nullptr);
     return true;
 }
@@ -230,7 +230,7 @@ PalettedImage reduceColours(const Image& image, int colours) {
     // A pixel of a gradient that falls between two colours takes either, in a fixed pattern, so that the gradient shows
     // no steps. A flat colour is near one of its own and keeps it.
     std::unordered_map<uint64_t, uint8_t> jittered;
-    result.indices.reserve(static_cast<size_t>(image.width() * image.height()));
+    result.indices.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Image::Pixel pixel = image.at(x, y);

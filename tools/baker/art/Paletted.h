@@ -11,7 +11,9 @@ struct PalettedImage {
     std::vector<Image::Pixel> palette;
     std::vector<uint8_t> indices;
 
-    Image::Pixel at(int x, int y) const { return palette[indices[static_cast<size_t>(y * width + x)]]; }
+    Image::Pixel at(int x, int y) const {
+        return palette[indices[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]];
+    }
 };
 
 /// The picture in the `colours` that stand best for it. A picture of no more colours keeps them exactly, and every

@@ -69,7 +69,7 @@ Bitmap Bitmap::halved() const {
     constexpr std::uint32_t EVEN = 0x00FF00FF;  // two channels at a time, with room for their sums
     Bitmap half(width / 2, height / 2);
     for (int y = 0; y < half.height; ++y) {
-        const std::uint32_t* upper = &pixels[static_cast<std::size_t>(2 * y * width)];
+        const std::uint32_t* upper = &pixels[2 * static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
         const std::uint32_t* lower = upper + width;
         for (int x = 0; x < half.width; ++x, upper += 2, lower += 2) {
             const auto mean = [&](int shift) {

@@ -33,8 +33,12 @@ struct Bitmap {
 
     /// Bytes from one row to the next.
     int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
-    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::uint32_t& at(int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
 
     /// Multiplies the alpha in, as the graphics card wants it.
     void premultiply();

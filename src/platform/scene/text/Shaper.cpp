@@ -162,7 +162,7 @@ void Shaper::Engine::addRun(TextLine& line, const PangoGlyphItem& run, double si
 
     // A glyph's bytes end where the next cluster in reading order begins, so walk against that order.
     const std::span glyphs = std::span(line.glyphs).subspan(first);
-    std::size_t end = static_cast<std::size_t>(item.offset + item.length);
+    std::size_t end = static_cast<std::size_t>(item.offset) + static_cast<std::size_t>(item.length);
     std::size_t begin = end;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         PlacedGlyph& glyph = glyphs[isRightToLeft ? i : glyphs.size() - 1 - i];
