@@ -29,6 +29,11 @@ extract(--join-existing --keyword= --keyword=require:2 ${server})
 # The game looks texts up in their tap wording, so that is the wording of the ids; texts that become one are merged.
 execute_process(COMMAND ${TOOL} tap-words ${raw} ${swapped} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND msguniq --no-wrap --output-file=${template} ${swapped} COMMAND_ERROR_IS_FATAL ANY)
+# The game fills its own placeholders, and a plain percent sign before a word ("+100% drell") is no C directive:
+# the catalogue test checks the placeholders of every translation, so the C-format flags that xgettext guesses go.
+file(READ ${template} text)
+string(REPLACE "#, c-format\n" "" text "${text}")
+file(WRITE ${template} "${text}")
 
 # Translations that are kept go on; an id that changed keeps a guess, marked fuzzy, for the translator to check.
 file(GLOB catalogues ${locale}/*.po)

@@ -28,20 +28,21 @@ constexpr double BELOW_TOP_BAR = 85;
 constexpr double SCROLL_MARGIN = 150;
 constexpr double TALL_ROW = 1.4;
 
-struct Suffix {
-    const char* letter;
-    const char* name;
+// One line for each letter of the number formatter, in its order: the k-th stands for 1000 to the power k. Each
+// line is the catalogue's key as it stands.
+constexpr std::array<const char*, 21> SUFFIX_LINES{
+    N_("1K \t= \t1,000 \t= \tOne Thousand\n"),           N_("1M \t= \t1,000K \t= \tOne Million\n"),
+    N_("1B \t= \t1,000M \t= \tOne Billion\n"),           N_("1T \t= \t1,000B \t= \tOne Trillion\n"),
+    N_("1q \t= \t1,000T \t= \tOne Quadrillion\n"),       N_("1Q \t= \t1,000q \t= \tOne Quintillion\n"),
+    N_("1s \t= \t1,000Q \t= \tOne Sextillion\n"),        N_("1S \t= \t1,000s \t= \tOne Septillion\n"),
+    N_("1O \t= \t1,000S \t= \tOne Octillion\n"),         N_("1N \t= \t1,000O \t= \tOne Nonillion\n"),
+    N_("1d \t= \t1,000N \t= \tOne Decillion\n"),         N_("1U \t= \t1,000d \t= \tOne Undecillion\n"),
+    N_("1D \t= \t1,000U \t= \tOne Duodecillion\n"),      N_("1! \t= \t1,000D \t= \tOne Tredecillion\n"),
+    N_("1@ \t= \t1,000! \t= \tOne Quattuordecillion\n"), N_("1# \t= \t1,000@ \t= \tOne Quindecillion\n"),
+    N_("1$ \t= \t1,000# \t= \tOne Sexdecillion\n"),      N_("1% \t= \t1,000$ \t= \tOne Septendecillion\n"),
+    N_("1^ \t= \t1,000% \t= \tOne Octodecillion\n"),     N_("1& \t= \t1,000^ \t= \tOne Novemdecillion\n"),
+    N_("1* \t= \t1,000& \t= \tOne Vigintillion\n"),
 };
-
-// The letters of the number formatter, in its order: the k-th stands for 1000 to the power k.
-constexpr std::array<Suffix, 21> SUFFIXES{{
-    {"K", "Thousand"},     {"M", "Million"},         {"B", "Billion"},           {"T", "Trillion"},
-    {"q", "Quadrillion"},  {"Q", "Quintillion"},     {"s", "Sextillion"},        {"S", "Septillion"},
-    {"O", "Octillion"},    {"N", "Nonillion"},       {"d", "Decillion"},         {"U", "Undecillion"},
-    {"D", "Duodecillion"}, {"!", "Tredecillion"},    {"@", "Quattuordecillion"}, {"#", "Quindecillion"},
-    {"$", "Sexdecillion"}, {"%", "Septendecillion"}, {"^", "Octodecillion"},     {"&", "Novemdecillion"},
-    {"*", "Vigintillion"},
-}};
 
 /// The piece is the catalogue's key, so it is looked up as it stands and never filled.
 std::string translatePiece(const std::string& piece) {
@@ -51,14 +52,10 @@ std::string translatePiece(const std::string& piece) {
 }  // namespace
 
 std::string SymbolHelpScreen::legendText() {
-    std::string legend = translatePiece("Legend of Large Numbers\n");
-    std::string previous;
-    for (const Suffix& suffix : SUFFIXES) {
-        legend += translatePiece(std::string("1") + suffix.letter + " \t= \t1,000" + previous + " \t= \tOne " +
-                                 suffix.name + "\n");
-        previous = suffix.letter;
-    }
-    return legend + translatePiece("A lot \t> \t1,000* \t< \tA lot");
+    std::string legend = translatePiece(N_("Legend of Large Numbers\n"));
+    for (const char* line : SUFFIX_LINES)
+        legend += translatePiece(line);
+    return legend + translatePiece(N_("A lot \t> \t1,000* \t< \tA lot"));
 }
 
 SymbolHelpScreen::SymbolHelpScreen(UserData& userData, SkarvinUIManager& uiManager, bool reopenOptions)
