@@ -7,9 +7,9 @@
 #include "models/StaticDataWrapper.h"
 #include "models/UserData.h"
 #include "models/save/SaveManager.h"
+#include "models/save/SaveText.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
-#include "models/save/SaveText.h"
 #include "platform/io/Digests.h"
 #include "platform/io/Files.h"
 #include "platform/runtime/Log.h"
@@ -127,7 +127,7 @@ void expect(bool holds, std::string_view what) {
     if (!holds) throw Broken(std::string(what));
 }
 
-/// What the first minutes of play ask of a record, kept cheap.
+/// What the first minutes of play ask of a record, kept cheap, and an ascension, which reads all of it.
 void playALittle(UserData& user) {
     user.attributes().recalculate();
     user.getClickDamage();
@@ -135,6 +135,7 @@ void playALittle(UserData& user) {
     monster->takeDamage(user.getClickDamage());
     user.addGold(user.getMonsterReward(*monster));
     user.killMonster(*monster);
+    SaveManager::reset(true);
 }
 
 /// Throws, naming the first few differences, unless the two records' texts are the same.
