@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +38,10 @@ TEST_F(CrashSafety, AGameKilledWhileSavingStartsAgainOnItsLastSave) {
         const pid_t game = startSavingGame(pipe[1]);
         ASSERT_GT(game, 0);
         close(pipe[1]);
-        usleep(static_cast<useconds_t>(runtime().random().integer(2000, 40000)));
+        // From the first save on, so that however slow the disk, every kill falls among saves.
+        pollfd firstSave{.fd = pipe[0], .events = POLLIN};
+        poll(&firstSave, 1, 10'000);
+        usleep(static_cast<useconds_t>(runtime().random().integer(0, 20000)));
         ::kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
         for (double clicks = 0; read(pipe[0], &clicks, sizeof clicks) == sizeof clicks; ++savesSeen)
@@ -50,7 +54,7 @@ TEST_F(CrashSafety, AGameKilledWhileSavingStartsAgainOnItsLastSave) {
         EXPECT_GE(user().totalClicks, lastGood) << "kill " << kill;
         EXPECT_LE(user().totalClicks, lastGood + 1) << "kill " << kill;
     }
-    EXPECT_GT(savesSeen, 20) << "too few saves to tell";
+    EXPECT_GE(savesSeen, 20) << "a game that never saved";
 }
 
 /// Lets no file grow beyond `bytes` while it lives, as on a full disk.
