@@ -1,4 +1,5 @@
 option(OSTREVAN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(OSTREVAN_FUZZ "Also build the fuzzers (clang only; see docs/fuzzing.md)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,12 @@ if(OSTREVAN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(OSTREVAN_FUZZ)
+    # Every library reports its branches to the fuzzer; only the fuzzers themselves link its driver.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_custom_target(fuzzers)
 endif()
 
 find_program(CCACHE ccache)
