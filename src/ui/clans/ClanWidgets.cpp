@@ -42,6 +42,7 @@ ClanHeader::ClanHeader(std::string_view title, std::string_view font)
     _headerText->setTouchable(false);
     // One line on the plate: a long guild name or translation is shrunk, not wrapped past the plate's edge.
     _headerText->field().setWrap(false);
+    _headerText->field().setVAlign(VAlign::Center);
     if (_font == GpuTextManager::SYSTEM_FONT)
         _headerText->setLiteralText(title);
     else
