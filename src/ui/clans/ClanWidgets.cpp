@@ -40,10 +40,14 @@ ClanHeader::ClanHeader(std::string_view title, std::string_view font)
                                                   330, 40, HAlign::Center);
     _headerText->setStandardFilter();
     _headerText->setTouchable(false);
+    // One line on the plate: a long guild name or translation is shrunk, not wrapped past the plate's edge.
+    _headerText->field().setWrap(false);
+    _headerText->field().setVAlign(VAlign::Center);
     if (_font == GpuTextManager::SYSTEM_FONT)
         _headerText->setLiteralText(title);
     else
         GpuTextManager::setText(_headerText, title);
+    _headerText->autoSizeFont();
     _headerText->setName("headerText");
     _display->addChild(_headerText);
     GpuUtils::alignPivot(*_headerText);
