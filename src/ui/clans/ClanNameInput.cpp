@@ -19,15 +19,15 @@ std::size_t countCharacters(std::string_view text) {
 }
 
 ClanNameInput::ClanNameInput(SkarvinUIManager& uiManager, Point centre, Look look)
-    : _uiManager(uiManager), _field(std::make_shared<TextField>(look.width, look.height,
-                                                                TextFormat{.font = TextManager::SYSTEM_FONT,
-                                                                           .size = 32,
-                                                                           .color = 0x000000,
-                                                                           .align = look.align,
-                                                                           .vAlign = VAlign::Center,
-                                                                           .wrap = false,
-                                                                           .background = 0xFFFFFF,
-                                                                           .border = 0x000000})) {
+    : _field(std::make_shared<TextField>(look.width, look.height,
+                                         TextFormat{.font = TextManager::SYSTEM_FONT,
+                                                    .size = 32,
+                                                    .color = 0x000000,
+                                                    .align = look.align,
+                                                    .vAlign = VAlign::Center,
+                                                    .wrap = false,
+                                                    .background = 0xFFFFFF,
+                                                    .border = 0x000000})) {
     _field->setName("clanNameInput");
     _field->makeEditable({.maxChars = look.maxChars});
     _field->setX(centre.x - look.width / 2);

@@ -43,7 +43,6 @@ public:
     void setVisible(bool visible) { _field->setVisible(visible); }
 
 private:
-    SkarvinUIManager& _uiManager;
     TextFieldPtr _field;
     Connections _keys;
 };
