@@ -13,7 +13,8 @@ namespace ostrevan {
 enum class Start { New, Middle, Late };
 std::string_view nameOf(Start start);
 std::string_view nameOf(Device device);
-/// Launches the game on a save of that stage, made by the game's own operations and loaded from the slot.
+/// Launches the game on a save of that stage, made by the game's own operations and loaded from the slot. Every
+/// request fails at once from then on, so the clan screens only ever report that the server is away.
 void launchAt(PlayedGame& game, Start start);
 
 /// Plays a launched game at random, from a seed, through the same input events as a player: taps anywhere and on
@@ -21,7 +22,7 @@ void launchAt(PlayedGame& game, Start start);
 /// stalls of seconds to days. The same seed on the same save plays the same game.
 ///
 /// The console may open and close, and digits typed into it stay there: the monkey never presses Enter, so it runs
-/// no command. Requests fail at once, so the clan screens only ever report that the server is away.
+/// no command.
 ///
 /// Every `checkEvery` events it checks the record: no balance negative or NaN, the save written, and both the slot
 /// and the export text read back into a fresh record with the same balances. A failed check, or an error that ends
