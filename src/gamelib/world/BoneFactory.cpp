@@ -17,11 +17,13 @@ BoneFactory& BoneFactory::instance() {
 
 TextureAtlasPtr BoneFactory::getAtlas(const Monster& monster) {
     if (const auto cached = _preppedAtlases.find(monster.id); cached != _preppedAtlases.end()) return cached->second;
-    if (_preppedAtlases.size() >= MAX_ATLASES) {
-        _preppedAtlases.clear();
-        logDebug("BoneFactory: purgeAtlases");
-    }
+    if (_preppedAtlases.size() >= MAX_ATLASES) purgeAtlases();
     return _preppedAtlases[monster.id] = MonsterEmbeds::getAtlas(monster);
+}
+
+void BoneFactory::purgeAtlases() {
+    _preppedAtlases.clear();
+    logDebug("BoneFactory: purgeAtlases");
 }
 
 ClipPtr BoneFactory::getMonsterArmature(const Monster& monster) {

@@ -26,6 +26,8 @@ public:
 
     /// The same for all monsters of an id, until the cache is emptied.
     TextureAtlasPtr getAtlas(const Monster& monster);
+    /// Empties the cache; monsters on screen keep their own.
+    void purgeAtlases();
 
     // Jointed figures, which are layouts named by a monster's `mobileAsset`. No monster is drawn that way yet.
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,12 @@
 namespace ostrevan {
 
 namespace {
+
+/// The pictures of a window (sheets of monsters, panels and texts) are blocks of a megabyte and more that come and go
+/// with the screens. By default the allocator raises its threshold for mappings of their own after the first of them
+/// is freed, and from then on keeps them in its heap, where the holes that they leave are rarely given back: the
+/// process grew by tens of megabytes over hours of play. Blocks from this size on always get a mapping of their own.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
 
 /// The share of the screen's free height that a new window takes; the rest is left to its title bar.
 constexpr double SCREEN_SHARE = 0.92;
@@ -91,6 +98,7 @@ PixelRect letterbox(Point stageSize, PixelRect output) {
 }
 
 Window::Video::Video() {
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
     if (!isSet("SDL_VIDEODRIVER")) {
         const bool hasWayland = isSet("WAYLAND_DISPLAY");

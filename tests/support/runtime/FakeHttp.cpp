@@ -17,6 +17,11 @@ void FakeHttp::fail(std::size_t index, std::string error) {
     settle(index, {.error = std::move(error)});
 }
 
+void FakeHttp::forgetRequests() {
+    requests.clear();
+    _exchanges.clear();
+}
+
 void FakeHttp::settle(std::size_t index, HttpReply reply) {
     _deliveries.emplace_back([exchange = _exchanges.at(index), reply = std::move(reply)] { exchange->deliver(reply); });
 }

@@ -19,6 +19,8 @@ public:
     /// Settles the request with that index in `requests`.
     void reply(std::size_t index, std::string body);
     void fail(std::size_t index, std::string error = "Connection refused");
+    /// Forgets the requests so far, for a long run whose `responder` answers them all.
+    void forgetRequests();
 
     ScheduledCall send(const HttpRequest& request, Callback onReply) override;
     std::vector<std::function<void()>> poll() override { return std::exchange(_deliveries, {}); }
