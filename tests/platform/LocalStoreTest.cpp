@@ -69,8 +69,9 @@ TEST_F(LocalStore, AKilledWriterLeavesTheOldOrTheNewContent) {
     for (int round = 0; round < 60; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int count = 1; writer == 0; ++count)  // NOLINT(bugprone-infinite-loop): the child writes until killed
-            writeFileAtomically(slot.path(), texts[count % 2]);
+        if (writer == 0)
+            for (int count = 1;; ++count)  // the child writes until it is killed
+                writeFileAtomically(slot.path(), texts[count % 2]);
         usleep(static_cast<useconds_t>(runtime().random().integer(0, 8000)));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

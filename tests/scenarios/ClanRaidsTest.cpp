@@ -146,9 +146,8 @@ protected:
             http().requests, [service](const HttpRequest& request) { return request.url.ends_with(service); }));
     }
     const HttpRequest& lastSent(std::string_view service) {
-        const auto found = std::ranges::find_if(http().requests | std::views::reverse, [service](const auto& request) {
-            return request.url.ends_with(service);
-        });
+        const auto found = std::find_if(http().requests.rbegin(), http().requests.rend(),
+                                        [service](const auto& request) { return request.url.ends_with(service); });
         EXPECT_NE(found, http().requests.rend()) << service;
         return *found;
     }

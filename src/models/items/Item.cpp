@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ostrevan {
 namespace {
@@ -83,7 +84,7 @@ bool Item::repair() {
         bonus.levels = bonus.levels.min(MAX_ITEM_LEVEL);
         keepWithin(bonus.points, 0, MAX_ITEM_LEVEL);
     }
-    std::ranges::stable_partition(bonuses, &ItemBonus::isPresent);
+    std::stable_partition(bonuses.begin(), bonuses.end(), std::mem_fn(&ItemBonus::isPresent));
     return bonuses.front().isPresent();
 }
 
