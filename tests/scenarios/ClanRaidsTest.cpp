@@ -376,7 +376,7 @@ TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
     for (const Case& c : {Case{Network::Down, false, "Connection Error. ", "Connection Error. "},
                           Case{Network::Rubbish, false, "Connection Error. could not get raid info",
                                "Connection Error. could not get raid info"},
-                          Case{Network::Up, true, "Connection Error. could not get raid info",
+                          Case{Network::Up, true, "Connection Error. raid info result false",
                                "Connection Error. raid info result false"}}) {
         advance(601'000);  // past the cache
         syncServerClock();
@@ -404,6 +404,7 @@ TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
         settle();
         ASSERT_EQ(http().requests.size(), sent + 1) << screen;
         advance(3100);
+        EXPECT_FALSE(findNode("loadIcon")) << screen << ": the spinner is the fight report's alone";
         tapNode("closeButton");
         http().reply(sent, R"({"success":true,"reason":"","result":{"raid":{"level":1}}})");
         settle();
@@ -421,6 +422,8 @@ TEST_P(ClanRaids, AFightReportPendingWhenThePopupClosesIsDropped) {
     const std::size_t sent = http().requests.size();
     fightToTheEnd();
     ASSERT_EQ(http().requests.size(), sent + 1);
+    advance(3100);
+    EXPECT_TRUE(findNode("loadIcon")) << "a long wait for the report shows the spinner";
     tap(Point{594, 59});
     EXPECT_TRUE(findText("Titan Lvl 1")) << "no close button while the report is out";
     pressKey(Key::BACK);

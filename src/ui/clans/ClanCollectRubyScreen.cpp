@@ -121,7 +121,7 @@ void ClanCollectRubyScreen::loadRaid() {
     if (!form) return;
     _request.send(
         "getRaid.php", std::move(*form), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); });
+        [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {

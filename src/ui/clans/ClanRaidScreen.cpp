@@ -147,14 +147,16 @@ void ClanRaidScreen::loadRaid() {
     guilds.setRaidInfo(nullptr);
     _request.send(
         "getRaid.php", guilds.getAuthParams(), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); });
+        [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
+    // A refusal, the maintenance pause among them, comes without a raid: it is still a refusal.
+    if (reply.is_object() && member(reply, "success") != true)
+        return showConnectionMessage(N_("raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
     if (!raid.is_object()) return showConnectionMessage(N_("could not get raid info"));
-    if (member(reply, "success") != true) return showConnectionMessage(N_("raid info result false"));
     if (!isValidLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
 
     auto stamped = std::make_shared<Json>(raid);
@@ -237,7 +239,7 @@ void ClanRaidScreen::loadDamageMap() {
     if (!checkGuildInfo()) return;
     _request.send(
         "getTitanHealth.php", _clanScreen.guildManager().getAuthParams(),
-        [this](const std::string& body) { onDamageMap(body); }, [this] { showConnectionMessage(""); });
+        [this](const std::string& body) { onDamageMap(body); }, [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanRaidScreen::onDamageMap(const std::string& body) {
