@@ -433,6 +433,47 @@ TEST_P(ClanRaids, AFightReportPendingWhenThePopupClosesIsDropped) {
     EXPECT_EQ(http().requests.size(), sent + 1) << "nothing reloads";
 }
 
+TEST_P(ClanRaids, APopupThatClosesUnderAFightTakesTheFightWithIt) {
+    foundLarks();
+    user().titanDamage = 1;
+    // A refresh of the main screen is still out when the fight begins, and its rubbish closes the popup.
+    advance(11'000);
+    network = Network::Slow;
+    const std::size_t refresh = http().requests.size();
+    tapNode("refreshButton");
+    ASSERT_EQ(http().requests.size(), refresh + 1);
+    network = Network::Up;
+    openRaid();
+    const double idleBefore = user().lastClickTime;
+    tapText("Fight!");
+    tapMonster();
+    advance(500);
+    http().reply(refresh, "<html>Bad gateway</html>");
+    settle();
+    EXPECT_TRUE(findText("Unexpected Error"));
+    tapText("Okay");
+
+    EXPECT_FALSE(isClanOpen());
+    EXPECT_FALSE(battle().titanFight()) << "the fight ends with the popup";
+    advance(2000);
+    stepFrames();
+    EXPECT_FALSE(battle().curMonster() && battle().curMonster()->isTitan);
+    EXPECT_TRUE(battle().worldRoot()->visible());
+    EXPECT_TRUE(findNode("clanButton")) << "the HUD is out of the titan mode";
+    EXPECT_EQ(user().lastClickTime, idleBefore) << "the fight's taps leave the idle state as it was";
+    EXPECT_EQ(countSent("/sendTitanDamage.php"), 0u);
+    EXPECT_EQ(user().numRaidsToday, 0) << "an unreported fight is not used up";
+
+    // The HUD and the battle work as before: the clan opens again, and a new fight runs to its report.
+    tapNode("clanButton");
+    settle();
+    openRaid();
+    tapText("Fight!");
+    fightToTheEnd();
+    EXPECT_EQ(countSent("/sendTitanDamage.php"), 1u);
+    EXPECT_EQ(user().numRaidsToday, 1);
+}
+
 TEST_P(ClanRaids, ALostGuildInfoIsAnUnexpectedError) {
     foundLarks();
     for (const bool isRefused : {false, true})

@@ -18,6 +18,7 @@
 #include "models/zones/ZoneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/text/Markup.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -394,16 +395,20 @@ void ClanRaidScreen::onTitanFightEnd(bool /*success*/, const TitanFight& fight) 
             _clanScreen.onLoadErrorHandler();
         });
 
+    _clanScreen.show();
+    leaveTitanMode();
+}
+
+void ClanRaidScreen::leaveTitanMode() {
     UserData& user = _clanScreen.userData();
     user.lastClickTime = _preTitanFightValues.lastClickTime;
     user.lastClickTimeIgnoreIdle = _preTitanFightValues.lastClickTimeIgnoreIdle;
 
-    SkarvinUIManager& ui = _clanScreen.uiManager();
-    _clanScreen.show();
+    BattleManager& battle = _clanScreen.uiManager().battleManager();
     _clanScreen.battleUI().mainPanel().hideTitanUI();
     _clanScreen.gpuUI().hideTitanMode();
-    ui.battleManager().worldRoot()->setVisible(false);
-    ui.battleManager().gpuEffects().showFloaters(false);
+    battle.worldRoot()->setVisible(false);
+    battle.gpuEffects().showFloaters(false);
 }
 
 void ClanRaidScreen::onDamageReported(const std::string& body) {
@@ -454,6 +459,13 @@ void ClanRaidScreen::showDamageHelp() {
 void ClanRaidScreen::dispose() {
     _updateDC.cancel();
     _assetsLoaded.disconnect();
+    if (_fightEnd.isConnected() && Runtime::exists()) {
+        // The popup closes under a running fight: nobody is left to report it, so it ends here, unreported and
+        // uncounted, and the battle goes back to its zone. The host shows the world again once no popup is left.
+        _fightEnd.disconnect();
+        leaveTitanMode();
+        _clanScreen.uiManager().battleManager().endTitanFight();
+    }
     _fightEnd.disconnect();
     _request.dispose();
     if (_isShowingHelp && TooltipManager::instance().display()->parent()) TooltipManager::instance().hide();

@@ -51,6 +51,8 @@ private:
     void buyFight();
     void startFight();
     void onDamageReported(const std::string& body);
+    /// The HUD, the battle panel and the world as they were before the fight, and the player's idle state too.
+    void leaveTitanMode();
     void refresh();
     void showDamageHelp();
     /// The cached guild info still holds the player and their guild; otherwise says so and closes the popup.
