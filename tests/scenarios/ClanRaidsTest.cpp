@@ -342,6 +342,8 @@ TEST_P(ClanRaids, CachedRaidDataOfAnotherDayIsFetchedAgain) {
 
 TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
     foundLarks();
+    // Yesterday's titan, which a member could collect, is no sane raid either: a negative level would take souls.
+    overrides["getTitanHealth.php"] = R"({"success":true,"result":{"ally":"5000"}})";
     for (const char* level : {R"("lots")", "-1", "1016", "1e400", "null", "[3]"}) {
         overrides["getRaid.php"] = std::string(R"({"success":true,"result":{"raid":{"level":)") + level + "}}}";
         openRaid();
@@ -349,7 +351,15 @@ TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
         tapText("Okay");
         EXPECT_FALSE(findNode("raidActionButton")) << level;
         tapNode("closeButton");
+        if (std::string_view(level) == "null") continue;  // yesterday's raid without a level is one of level 0
+        tapText("Yesterday's Raid");
+        settle();
+        EXPECT_TRUE(findText("Connection Error. could not get raid info")) << "yesterday " << level;
+        tapText("Okay");
+        EXPECT_FALSE(findNode("collectButton")) << "yesterday " << level;
+        tapNode("closeButton");
     }
+    overrides.erase("getTitanHealth.php");
     overrides["getRaid.php"] = R"({"success":true,"result":{"raid":{"level":1015}}})";
     openRaid();
     EXPECT_TRUE(findText("Titan Lvl 1015")) << "the highest level that the titan's life can take";

@@ -26,6 +26,7 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
+#include "ui/clans/ClanRaidEntry.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
 #include "ui/popups/PopupManager.h"
@@ -75,13 +76,6 @@ GpuVectorTextPtr raidText(Sprite& holder, const char* name, double y, int size =
     text->setX((SCREEN_WIDTH - width) / 2.0);
     text->setY(y);
     return text;
-}
-
-/// A level that the arithmetic of titans can take.
-bool isValidLevel(const Json& level) {
-    if (!level.is_number() && !level.is_string()) return false;
-    const double value = asNumber(level);
-    return std::isfinite(value) && value >= 0 && value <= ClanRaidScreen::MAX_TITAN_LEVEL;
 }
 
 }  // namespace
@@ -158,7 +152,7 @@ void ClanRaidScreen::onRaid(const std::string& body) {
         return showConnectionMessage(N_("raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
     if (!raid.is_object()) return showConnectionMessage(N_("could not get raid info"));
-    if (!isValidLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
+    if (!isValidTitanLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
 
     auto stamped = std::make_shared<Json>(raid);
     (*stamped)["getTimestamp"] = serverTime();

@@ -25,8 +25,6 @@ class ClanRaidScreen : public ClanSubScreen {
 public:
     /// A raid fetched this recently is shown again without a request, unless it was fetched on another UTC day.
     static constexpr double FRESH_RAID_MS = 600'000;
-    /// The highest level that the titan arithmetic stays within.
-    static constexpr double MAX_TITAN_LEVEL = 1015;
 
     enum class Action { Unset, Fight, Reward, Refresh, Nothing };
 
