@@ -135,7 +135,17 @@ TEST_P(BattleStory, AHiddenTreasurePaysTenKillsOfGold) {
     waitUntil([&] { return hidden.hider() != nullptr; }, 7200);
     shot("battle_treasure");
 
+    // A screen over the battle hides it with the HUD, and a tap there does not find it.
     const BigNumber gold = user().gold;
+    const Point at = centerOf(hidden.hider());
+    tapNode("achievementsButton");
+    EXPECT_FALSE(findNode("hiddenTreasure"));
+    tap(at);
+    EXPECT_TRUE(hidden.hider());
+    EXPECT_EQ(user().gold.toString(), gold.toString());
+    pressKey(Key::BACK);
+    ASSERT_TRUE(findNode("hiddenTreasure"));
+
     tap(hidden.hider());
     advance(300);
     shot("battle_treasure_found");

@@ -341,6 +341,8 @@ TEST_P(ClanRaids, CachedRaidDataOfAnotherDayIsFetchedAgain) {
 
 TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
     foundLarks();
+    // Yesterday's titan, which a member could collect, is no sane raid either: a negative level would take souls.
+    overrides["getTitanHealth.php"] = R"({"success":true,"result":{"ally":"5000"}})";
     for (const char* level : {R"("lots")", "-1", "1016", "1e400", "null", "[3]"}) {
         overrides["getRaid.php"] = std::string(R"({"success":true,"result":{"raid":{"level":)") + level + "}}}";
         openRaid();
@@ -348,7 +350,15 @@ TEST_P(ClanRaids, ALevelThatIsNoSaneNumberIsNoRaid) {
         tapText("Okay");
         EXPECT_FALSE(findNode("raidActionButton")) << level;
         tapNode("closeButton");
+        if (std::string_view(level) == "null") continue;  // yesterday's raid without a level is one of level 0
+        tapText("Yesterday's Raid");
+        settle();
+        EXPECT_TRUE(findText("Connection Error. could not get raid info")) << "yesterday " << level;
+        tapText("Okay");
+        EXPECT_FALSE(findNode("collectButton")) << "yesterday " << level;
+        tapNode("closeButton");
     }
+    overrides.erase("getTitanHealth.php");
     overrides["getRaid.php"] = R"({"success":true,"result":{"raid":{"level":1015}}})";
     openRaid();
     EXPECT_TRUE(findText("Titan Lvl 1015")) << "the highest level that the titan's life can take";
@@ -375,7 +385,7 @@ TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
     for (const Case& c : {Case{Network::Down, false, "Connection Error. ", "Connection Error. "},
                           Case{Network::Rubbish, false, "Connection Error. could not get raid info",
                                "Connection Error. could not get raid info"},
-                          Case{Network::Up, true, "Connection Error. could not get raid info",
+                          Case{Network::Up, true, "Connection Error. raid info result false",
                                "Connection Error. raid info result false"}}) {
         advance(601'000);  // past the cache
         syncServerClock();
@@ -403,6 +413,7 @@ TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
         settle();
         ASSERT_EQ(http().requests.size(), sent + 1) << screen;
         advance(3100);
+        EXPECT_FALSE(findNode("loadIcon")) << screen << ": the spinner is the fight report's alone";
         tapNode("closeButton");
         http().reply(sent, R"({"success":true,"reason":"","result":{"raid":{"level":1}}})");
         settle();
@@ -420,6 +431,8 @@ TEST_P(ClanRaids, AFightReportPendingWhenThePopupClosesIsDropped) {
     const std::size_t sent = http().requests.size();
     fightToTheEnd();
     ASSERT_EQ(http().requests.size(), sent + 1);
+    advance(3100);
+    EXPECT_TRUE(findNode("loadIcon")) << "a long wait for the report shows the spinner";
     tap(Point{594, 59});
     EXPECT_TRUE(findText("Titan Lvl 1")) << "no close button while the report is out";
     pressKey(Key::BACK);
@@ -427,6 +440,47 @@ TEST_P(ClanRaids, AFightReportPendingWhenThePopupClosesIsDropped) {
     http().reply(sent, R"({"success":true,"reason":"","result":{}})");
     settle();
     EXPECT_EQ(http().requests.size(), sent + 1) << "nothing reloads";
+}
+
+TEST_P(ClanRaids, APopupThatClosesUnderAFightTakesTheFightWithIt) {
+    foundLarks();
+    user().titanDamage = 1;
+    // A refresh of the main screen is still out when the fight begins, and its rubbish closes the popup.
+    advance(11'000);
+    network = Network::Slow;
+    const std::size_t refresh = http().requests.size();
+    tapNode("refreshButton");
+    ASSERT_EQ(http().requests.size(), refresh + 1);
+    network = Network::Up;
+    openRaid();
+    const double idleBefore = user().lastClickTime;
+    tapText("Fight!");
+    tapMonster();
+    advance(500);
+    http().reply(refresh, "<html>Bad gateway</html>");
+    settle();
+    EXPECT_TRUE(findText("Unexpected Error"));
+    tapText("Okay");
+
+    EXPECT_FALSE(isClanOpen());
+    EXPECT_FALSE(battle().titanFight()) << "the fight ends with the popup";
+    advance(2000);
+    stepFrames();
+    EXPECT_FALSE(battle().curMonster() && battle().curMonster()->isTitan);
+    EXPECT_TRUE(battle().worldRoot()->visible());
+    EXPECT_TRUE(findNode("clanButton")) << "the HUD is out of the titan mode";
+    EXPECT_EQ(user().lastClickTime, idleBefore) << "the fight's taps leave the idle state as it was";
+    EXPECT_EQ(countSent("/sendTitanDamage.php"), 0u);
+    EXPECT_EQ(user().numRaidsToday, 0) << "an unreported fight is not used up";
+
+    // The HUD and the battle work as before: the clan opens again, and a new fight runs to its report.
+    tapNode("clanButton");
+    settle();
+    openRaid();
+    tapText("Fight!");
+    fightToTheEnd();
+    EXPECT_EQ(countSent("/sendTitanDamage.php"), 1u);
+    EXPECT_EQ(user().numRaidsToday, 1);
 }
 
 TEST_P(ClanRaids, ALostGuildInfoIsAnUnexpectedError) {

@@ -39,6 +39,9 @@ public:
     /// Builds the HUD. The battle calls it once, when its world exists, and puts `hudDisplay` on top of that.
     virtual void setupHud() = 0;
     virtual SpritePtr hudDisplay() const = 0;
+    /// The layer of the HUD's monster texts and top bar, which the popups over the battle hide and the tab panels
+    /// cover: the treasures of the battle lie in it.
+    virtual SpritePtr hudHolder() const = 0;
     /// The topmost layer of the HUD.
     virtual SpritePtr effectsLayer() const = 0;
 

@@ -36,7 +36,9 @@ void HiddenObjectManager::update() {
 void HiddenObjectManager::showHider(std::function<void()> onTap) {
     const double x = plainRandom().integer(50, 550);
     const double y = plainRandom().integer(300, 450);
-    _hider = _battle.view().hudDisplay()->addChild(atlasImage("clickable0007", {x, y}));
+    // In the HUD, so that it goes with the HUD under a popup and lies under the tab panels.
+    _hider = _battle.view().hudHolder()->addChild(atlasImage("clickable0007", {x, y}));
+    _hider->setName("hiddenTreasure");
     _hider->setAlpha(0.9);
     GpuUIFunctionalityProvider::provideBasicButton(_hider, std::move(onTap));
 }

@@ -20,6 +20,10 @@ SpritePtr BattleScreen::hudDisplay() const {
     return _gpuUI->display();
 }
 
+SpritePtr BattleScreen::hudHolder() const {
+    return _gpuUI->hudHolder();
+}
+
 SpritePtr BattleScreen::effectsLayer() const {
     return _gpuUI->effects();
 }

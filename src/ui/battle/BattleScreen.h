@@ -22,6 +22,7 @@ public:
 
     void setupHud() override;
     SpritePtr hudDisplay() const override;
+    SpritePtr hudHolder() const override;
     SpritePtr effectsLayer() const override;
     void update(double seconds) override;
     void onUserReset() override;

@@ -30,6 +30,8 @@ public:
     explicit GpuUI(SkarvinUIManager& uiManager);
 
     const SpritePtr& panelHolder() const { return _panelHolder; }
+    /// The HUD: the top bar, the side buttons and the monster's life and timer.
+    const SpritePtr& hudHolder() const { return _uiHolder; }
     const SpritePtr& effects() const { return _effects; }
 
     /// Every step of the battle. The life bar follows each one, the texts and buttons every tenth.

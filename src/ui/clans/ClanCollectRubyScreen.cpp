@@ -121,7 +121,7 @@ void ClanCollectRubyScreen::loadRaid() {
     if (!form) return;
     _request.send(
         "getRaid.php", std::move(*form), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); });
+        [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {
@@ -129,7 +129,10 @@ void ClanCollectRubyScreen::onRaid(const std::string& body) {
     if (reply.is_object() && member(reply, "success") != true)
         return showConnectionMessage(N_("raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
-    if (!raid.is_object()) return showConnectionMessage(N_("could not get raid info"));
+    // A raid without a level is one of level 0, which shows nothing.
+    const Json& level = member(raid, "level");
+    if (!raid.is_object() || (!level.is_null() && !isValidTitanLevel(level)))
+        return showConnectionMessage(N_("could not get raid info"));
     auto stamped = std::make_shared<Json>(raid);
     (*stamped)["getTimestamp"] = serverTime();
     _clanScreen.guildManager().yesterdayRaidInfo = std::move(stamped);

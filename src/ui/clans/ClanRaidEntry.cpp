@@ -56,6 +56,13 @@ double damageValue(const Json& damage) {
     return std::isfinite(value) ? value : 0;
 }
 
+bool isValidTitanLevel(const Json& level) {
+    constexpr double MAX_TITAN_LEVEL = 1015;
+    if (!level.is_number() && !level.is_string()) return false;
+    const double value = asNumber(level);
+    return std::isfinite(value) && value >= 0 && value <= MAX_TITAN_LEVEL;
+}
+
 BigNumber totalDamage(const Json& damages) {
     BigNumber total = 0;
     if (damages.is_object())

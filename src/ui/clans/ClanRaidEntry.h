@@ -36,6 +36,9 @@ private:
 /// A value of a damage map (uid to damage, as a number or the text of one); anything that is no finite number counts
 /// as no damage.
 double damageValue(const Json& damage);
+/// A raid's level that the titan arithmetic can take: a finite number from 0 to 1015, or the text of one. Beyond that
+/// a titan's life is no number, and below it the reward would take hero souls away.
+bool isValidTitanLevel(const Json& level);
 /// The sum of every value of the map, players who have left the guild included.
 BigNumber totalDamage(const Json& damages);
 

@@ -18,6 +18,7 @@
 #include "models/zones/ZoneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/text/Markup.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -25,6 +26,7 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
+#include "ui/clans/ClanRaidEntry.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
 #include "ui/popups/PopupManager.h"
@@ -74,13 +76,6 @@ GpuVectorTextPtr raidText(Sprite& holder, const char* name, double y, int size =
     text->setX((SCREEN_WIDTH - width) / 2.0);
     text->setY(y);
     return text;
-}
-
-/// A level that the arithmetic of titans can take.
-bool isValidLevel(const Json& level) {
-    if (!level.is_number() && !level.is_string()) return false;
-    const double value = asNumber(level);
-    return std::isfinite(value) && value >= 0 && value <= ClanRaidScreen::MAX_TITAN_LEVEL;
 }
 
 }  // namespace
@@ -147,15 +142,17 @@ void ClanRaidScreen::loadRaid() {
     guilds.setRaidInfo(nullptr);
     _request.send(
         "getRaid.php", guilds.getAuthParams(), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); });
+        [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
+    // A refusal, the maintenance pause among them, comes without a raid: it is still a refusal.
+    if (reply.is_object() && member(reply, "success") != true)
+        return showConnectionMessage(N_("raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
     if (!raid.is_object()) return showConnectionMessage(N_("could not get raid info"));
-    if (member(reply, "success") != true) return showConnectionMessage(N_("raid info result false"));
-    if (!isValidLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
+    if (!isValidTitanLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
 
     auto stamped = std::make_shared<Json>(raid);
     (*stamped)["getTimestamp"] = serverTime();
@@ -237,7 +234,7 @@ void ClanRaidScreen::loadDamageMap() {
     if (!checkGuildInfo()) return;
     _request.send(
         "getTitanHealth.php", _clanScreen.guildManager().getAuthParams(),
-        [this](const std::string& body) { onDamageMap(body); }, [this] { showConnectionMessage(""); });
+        [this](const std::string& body) { onDamageMap(body); }, [this] { showConnectionMessage(""); }, false);
 }
 
 void ClanRaidScreen::onDamageMap(const std::string& body) {
@@ -392,16 +389,20 @@ void ClanRaidScreen::onTitanFightEnd(bool /*success*/, const TitanFight& fight) 
             _clanScreen.onLoadErrorHandler();
         });
 
+    _clanScreen.show();
+    leaveTitanMode();
+}
+
+void ClanRaidScreen::leaveTitanMode() {
     UserData& user = _clanScreen.userData();
     user.lastClickTime = _preTitanFightValues.lastClickTime;
     user.lastClickTimeIgnoreIdle = _preTitanFightValues.lastClickTimeIgnoreIdle;
 
-    SkarvinUIManager& ui = _clanScreen.uiManager();
-    _clanScreen.show();
+    BattleManager& battle = _clanScreen.uiManager().battleManager();
     _clanScreen.battleUI().mainPanel().hideTitanUI();
     _clanScreen.gpuUI().hideTitanMode();
-    ui.battleManager().worldRoot()->setVisible(false);
-    ui.battleManager().gpuEffects().showFloaters(false);
+    battle.worldRoot()->setVisible(false);
+    battle.gpuEffects().showFloaters(false);
 }
 
 void ClanRaidScreen::onDamageReported(const std::string& body) {
@@ -452,6 +453,13 @@ void ClanRaidScreen::showDamageHelp() {
 void ClanRaidScreen::dispose() {
     _updateDC.cancel();
     _assetsLoaded.disconnect();
+    if (_fightEnd.isConnected() && Runtime::exists()) {
+        // The popup closes under a running fight: nobody is left to report it, so it ends here, unreported and
+        // uncounted, and the battle goes back to its zone. The host shows the world again once no popup is left.
+        _fightEnd.disconnect();
+        leaveTitanMode();
+        _clanScreen.uiManager().battleManager().endTitanFight();
+    }
     _fightEnd.disconnect();
     _request.dispose();
     if (_isShowingHelp && TooltipManager::instance().display()->parent()) TooltipManager::instance().hide();

@@ -25,8 +25,6 @@ class ClanRaidScreen : public ClanSubScreen {
 public:
     /// A raid fetched this recently is shown again without a request, unless it was fetched on another UTC day.
     static constexpr double FRESH_RAID_MS = 600'000;
-    /// The highest level that the titan arithmetic stays within.
-    static constexpr double MAX_TITAN_LEVEL = 1015;
 
     enum class Action { Unset, Fight, Reward, Refresh, Nothing };
 
@@ -51,6 +49,8 @@ private:
     void buyFight();
     void startFight();
     void onDamageReported(const std::string& body);
+    /// The HUD, the battle panel and the world as they were before the fight, and the player's idle state too.
+    void leaveTitanMode();
     void refresh();
     void showDamageHelp();
     /// The cached guild info still holds the player and their guild; otherwise says so and closes the popup.

@@ -51,8 +51,9 @@ void ClanRequest::postAs(std::string_view service, FormFields fields, std::funct
 }
 
 void ClanRequest::send(std::string_view service, FormFields fields, std::function<void(const std::string&)> reply,
-                       std::function<void()> failed) {
-    _loadIcon.start();
+                       std::function<void()> failed, bool withSpinner) {
+    // This request replaces any other in flight, and that one's spinner with it.
+    withSpinner ? _loadIcon.start() : _loadIcon.stop();
     _loader.load(
         GuildManager::url(service),
         [this, reply = std::move(reply)] {

@@ -36,9 +36,9 @@ public:
     void postAs(std::string_view service, FormFields fields, std::function<void(const Json&)> good,
                 std::function<void()> bad = nullptr, std::function<void()> error = nullptr);
     /// For a screen that reads the reply itself and words its own failures: `reply` gets the body, `failed` a
-    /// transport failure. The fields go as they are.
+    /// transport failure. The fields go as they are. Without the spinner the request does not count as loading.
     void send(std::string_view service, FormFields fields, std::function<void(const std::string& body)> reply,
-              std::function<void()> failed);
+              std::function<void()> failed, bool withSpinner = true);
     /// How a guild info that came back without a reply is shown.
     enum class Lost {
         /// By the shared failure handling: a time-out keeps the screen.
