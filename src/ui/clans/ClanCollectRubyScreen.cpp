@@ -93,8 +93,8 @@ bool ClanCollectRubyScreen::isStale() const {
     return !guilds.yesterdayTitanHealthInfo || !calendar.isToday(guilds.yesterdayTitanHealthInfoUpdatedTime);
 }
 
-void ClanCollectRubyScreen::showConnectionMessage(const std::string& detail) {
-    _clanScreen.showMessage(_("Connection Error. " + detail));
+void ClanCollectRubyScreen::showConnectionMessage(const char* message) {
+    _clanScreen.showMessage(_(message));
 }
 
 // ---- Loading -------------------------------------------------------------------------------------------------------
@@ -121,18 +121,18 @@ void ClanCollectRubyScreen::loadRaid() {
     if (!form) return;
     _request.send(
         "getRaid.php", std::move(*form), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); }, false);
+        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
     if (reply.is_object() && member(reply, "success") != true)
-        return showConnectionMessage(N_("raid info result false"));
+        return showConnectionMessage(N_("Connection Error. raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
     // A raid without a level is one of level 0, which shows nothing.
     const Json& level = member(raid, "level");
     if (!raid.is_object() || (!level.is_null() && !isValidTitanLevel(level)))
-        return showConnectionMessage(N_("could not get raid info"));
+        return showConnectionMessage(N_("Connection Error. could not get raid info"));
     auto stamped = std::make_shared<Json>(raid);
     (*stamped)["getTimestamp"] = serverTime();
     _clanScreen.guildManager().yesterdayRaidInfo = std::move(stamped);
@@ -144,16 +144,17 @@ void ClanCollectRubyScreen::loadDamageMap() {
     if (!form) return;
     _request.send(
         "getTitanHealth.php", std::move(*form), [this](const std::string& body) { onDamageMap(body); },
-        [this] { showConnectionMessage(""); });
+        [this] { showConnectionMessage(N_("Connection Error. ")); });
 }
 
 void ClanCollectRubyScreen::onDamageMap(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
-    if (!reply.is_object()) return showConnectionMessage(N_("could not get titan info"));
+    if (!reply.is_object()) return showConnectionMessage(N_("Connection Error. could not get titan info"));
     const Json& result = member(reply, "result");
     // An empty map may come as an empty list.
     const bool isMap = result.is_object() || (result.is_array() && result.empty());
-    if (member(reply, "success") != true || !isMap) return showConnectionMessage(N_("could not get titan health"));
+    if (member(reply, "success") != true || !isMap)
+        return showConnectionMessage(N_("Connection Error. could not get titan health"));
     GuildManager& guilds = _clanScreen.guildManager();
     guilds.yesterdayTitanHealthInfo = std::make_shared<const Json>(result.is_object() ? result : Json::object());
     guilds.yesterdayTitanHealthInfoUpdatedTime = serverTime();

@@ -41,7 +41,8 @@ private:
     std::optional<FormFields> fields();
     /// Fetched on another UTC day than today, when "yesterday" was another day.
     bool isStale() const;
-    void showConnectionMessage(const std::string& detail);
+    /// The whole message is one text of the catalogue: "Connection Error. " and its detail, if any.
+    void showConnectionMessage(const char* message);
     int level() const;
 
     ClanRequest _request;

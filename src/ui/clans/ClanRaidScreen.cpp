@@ -133,8 +133,8 @@ bool ClanRaidScreen::isStale() const {
     return _titanPlayerTotalDamage && !calendar.isToday(_damageMapTime);
 }
 
-void ClanRaidScreen::showConnectionMessage(const std::string& detail) {
-    _clanScreen.showMessage(_("Connection Error. " + detail));
+void ClanRaidScreen::showConnectionMessage(const char* message) {
+    _clanScreen.showMessage(_(message));
 }
 
 void ClanRaidScreen::loadRaid() {
@@ -142,17 +142,18 @@ void ClanRaidScreen::loadRaid() {
     guilds.setRaidInfo(nullptr);
     _request.send(
         "getRaid.php", guilds.getAuthParams(), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(""); }, false);
+        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
     // A refusal, the maintenance pause among them, comes without a raid: it is still a refusal.
     if (reply.is_object() && member(reply, "success") != true)
-        return showConnectionMessage(N_("raid info result false"));
+        return showConnectionMessage(N_("Connection Error. raid info result false"));
     const Json& raid = member(member(reply, "result"), "raid");
-    if (!raid.is_object()) return showConnectionMessage(N_("could not get raid info"));
-    if (!isValidTitanLevel(member(raid, "level"))) return showConnectionMessage(N_("could not get raid info"));
+    if (!raid.is_object()) return showConnectionMessage(N_("Connection Error. could not get raid info"));
+    if (!isValidTitanLevel(member(raid, "level")))
+        return showConnectionMessage(N_("Connection Error. could not get raid info"));
 
     auto stamped = std::make_shared<Json>(raid);
     (*stamped)["getTimestamp"] = serverTime();
@@ -234,7 +235,8 @@ void ClanRaidScreen::loadDamageMap() {
     if (!checkGuildInfo()) return;
     _request.send(
         "getTitanHealth.php", _clanScreen.guildManager().getAuthParams(),
-        [this](const std::string& body) { onDamageMap(body); }, [this] { showConnectionMessage(""); }, false);
+        [this](const std::string& body) { onDamageMap(body); },
+        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
 }
 
 void ClanRaidScreen::onDamageMap(const std::string& body) {
@@ -244,7 +246,8 @@ void ClanRaidScreen::onDamageMap(const std::string& body) {
     const Json& result = member(reply, "result");
     // An empty map may come as an empty list.
     const bool isMap = result.is_object() || (result.is_array() && result.empty());
-    if (member(reply, "success") != true || !isMap) return showConnectionMessage(N_("could not get titan health"));
+    if (member(reply, "success") != true || !isMap)
+        return showConnectionMessage(N_("Connection Error. could not get titan health"));
 
     _titanPlayerTotalDamage = std::make_shared<const Json>(result.is_object() ? result : Json::object());
     _damageMapTime = serverTime();

@@ -57,7 +57,8 @@ private:
     bool checkGuildInfo();
     /// Fetched on another UTC day than today: its titan is not today's.
     bool isStale() const;
-    void showConnectionMessage(const std::string& detail);
+    /// The whole message is one text of the catalogue: "Connection Error. " and its detail, if any.
+    void showConnectionMessage(const char* message);
     int titanLevel() const;
 
     ClanRequest _request;
