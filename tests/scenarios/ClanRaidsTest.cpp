@@ -9,8 +9,7 @@
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "server/Reasons.h"
-#include "support/game/Play.h"
-#include "support/server/TestBackend.h"
+#include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -30,37 +29,12 @@ constexpr double MINUTE_MS = 60'000;
 constexpr double FIRST_DAY = ManualClock::DEFAULT_WALL_CLOCK - DAY_MS / 2;
 constexpr const char* MARKUP_NAME = "<b>A&B%s</b>";
 
-enum class Network { Up, Down, Slow, Rubbish };
-
 /// Ilsa's guild "Larks" on the real backend on loopback, whose other members the test plays through the service; on
 /// both screen heights.
-class ClanRaids : public testing::TestWithParam<Device>, public PlayedGame, public TestBackend {
+class ClanRaids : public testing::TestWithParam<Device>, public ClanPlay {
 protected:
-    ClanRaids() : PlayedGame(GetParam()) {
-        appSettings().backend.url = url();
-        http().responder = [this](const HttpRequest& request) { return answer(request); };
-    }
+    ClanRaids() : ClanPlay(GetParam()) {}
 
-    std::optional<HttpReply> answer(const HttpRequest& request) {
-        for (const auto& [service, body] : overrides)
-            if (request.url.ends_with("/" + service)) return HttpReply{.ok = true, .body = body};
-        const bool isClan = request.url.find("/clans/") != std::string::npos;
-        if (isClan && network == Network::Down) return HttpReply{.ok = false, .error = "Connection refused"};
-        if (isClan && network == Network::Slow) return std::nullopt;
-        if (isClan && network == Network::Rubbish) return HttpReply{.ok = true, .body = "<html>Bad gateway</html>"};
-        httplib::Client client("127.0.0.1", port());
-        const auto reply = client.Post(request.url.substr(url().size()), encodeForm(request.fields),
-                                       "application/x-www-form-urlencoded");
-        if (!reply) return HttpReply{.ok = false, .error = "no reply"};
-        return HttpReply{.ok = reply->status / 100 == 2, .body = reply->body};
-    }
-
-    void settle() {
-        advance(100);
-        stepFrames();
-    }
-    bool isClanOpen() { return ui().gpuUI().getPopup("clanScreen") != nullptr; }
-    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
     /// The service's clock follows the game's, which the test moves.
     void syncServerClock() { serverClock().setWallClock(serverTime()); }
     void jumpTo(double time) {
@@ -69,38 +43,8 @@ protected:
         settle();
     }
 
-    /// Ilsa at zone 60 founds "Larks" and stands on its main screen.
-    void foundLarks() {
-        launch();
-        user().highestFinishedZonePersist = 60;
-        ui().gpuUI().checkClansVisible();
-        tapNode("clanButton");
-        settle();
-        tap(findNode("clanNameInput"));
-        typeText("Ilsa");
-        tapNode("nameOkButton");
-        settle();
-        user().rubies = 60;
-        tapText("Create Guild");
-        settle();
-        tap(findNode("clanNameInput"));
-        typeText("Larks");
-        tapNode("createOkButton");
-        tapText("Yes");
-        settle();
-        ASSERT_TRUE(findText("Disband"));
-    }
-
     /// A member whom the service knows, in Larks.
-    void addMember(const std::string& uid, const std::string& nickname) {
-        addPlayer(uid, 70);
-        ask(uid, "changeNickname", {{"newNickname", nickname}});
-        ask(uid, "requestToJoinGuild", {{"guildName", "Larks"}});
-        post("/clans/acceptGuildRequest.php", {{"guildName", "Larks"},
-                                               {"uidToAccept", uid},
-                                               {"guildMasterUid", user().uniqueId},
-                                               {"passwordHash", user().getPasswordHash()}});
-    }
+    void addMember(const std::string& uid, const std::string& nickname) { addApplicant(uid, 70, nickname, true); }
     /// That member's fight, reported straight to the service.
     void memberFights(const std::string& uid, const std::string& damage, int levelReached = 1) {
         ask(uid, "sendTitanDamage",
@@ -111,13 +55,6 @@ protected:
              {"levelStarted", "1"},
              {"levelReached", std::to_string(levelReached)}});
     }
-    /// The main screen and the screens under it take the news after a fresh guild info.
-    void refreshMainScreen() {
-        advance(11'000);
-        tapNode("refreshButton");
-        settle();
-    }
-
     void openRaid() {
         tapText("Today's Raid");
         settle();
@@ -152,8 +89,8 @@ protected:
         return *found;
     }
 
-    /// The rows of the list on top, top first.
-    std::vector<NodePtr> rows() {
+    /// The damage rows of the list on top, top first.
+    std::vector<NodePtr> raidRows() {
         const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
         if (!list || list->numChildren() == 0) return {};
         const auto content = std::dynamic_pointer_cast<Sprite>(list->childAt(0));
@@ -175,9 +112,6 @@ protected:
         walk(row);
         return texts;
     }
-
-    std::map<std::string, std::string> overrides;
-    Network network = Network::Up;
 };
 
 TEST_P(ClanRaids, AFightReportsItsDamageCountsTheRaidAndWaitsAnHour) {
@@ -524,9 +458,9 @@ TEST_P(ClanRaids, TheDamageBoardListsTheMembersAndCountsEveryone) {
     settle();
     shot("clan_damage_board");
     EXPECT_TRUE(findText("Total Damage: 2,000")) << "the former member's damage counts";
-    ASSERT_EQ(rows().size(), 2u) << "no row for the former member, none for Ilsa without damage";
-    EXPECT_EQ(textsOf(rows()[0]), (std::vector<std::string>{MARKUP_NAME, "1,500"})) << "1.5e3 sorts as 1500";
-    EXPECT_EQ(textsOf(rows()[1]), (std::vector<std::string>{"ally", "200"}));
+    ASSERT_EQ(raidRows().size(), 2u) << "no row for the former member, none for Ilsa without damage";
+    EXPECT_EQ(textsOf(raidRows()[0]), (std::vector<std::string>{MARKUP_NAME, "1,500"})) << "1.5e3 sorts as 1500";
+    EXPECT_EQ(textsOf(raidRows()[1]), (std::vector<std::string>{"ally", "200"}));
     tapNode("closeButton");
     EXPECT_TRUE(findText("Titan Lvl 1"));
 }

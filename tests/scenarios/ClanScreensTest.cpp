@@ -5,9 +5,8 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
-#include "support/game/Play.h"
+#include "support/game/ClanPlay.h"
 #include "support/runtime/TestRuntime.h"
-#include "support/server/TestBackend.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/clans/ClanMessageBoardScreen.h"
@@ -20,93 +19,9 @@ namespace {
 
 /// A guild founded by the game's player, whose other players the test drives through the real backend on loopback;
 /// on both screen heights.
-class ClanScreens : public testing::TestWithParam<Device>, public PlayedGame, public TestBackend {
+class ClanScreens : public testing::TestWithParam<Device>, public ClanPlay {
 protected:
-    ClanScreens() : PlayedGame(GetParam()) {
-        appSettings().backend.url = url();
-        http().responder = [this](const HttpRequest& request) { return answer(request); };
-    }
-
-    std::optional<HttpReply> answer(const HttpRequest& request) {
-        for (const auto& [service, body] : overrides)
-            if (request.url.ends_with("/" + service)) return HttpReply{.ok = true, .body = body};
-        const bool isClan = request.url.find("/clans/") != std::string::npos;
-        if (isClan && isSlow) return std::nullopt;
-        if (isClan && isDown) return HttpReply{.ok = false, .error = "Connection refused"};
-        httplib::Client client("127.0.0.1", port());
-        const auto reply = client.Post(request.url.substr(url().size()), encodeForm(request.fields),
-                                       "application/x-www-form-urlencoded");
-        if (!reply) return HttpReply{.ok = false, .error = "no reply"};
-        return HttpReply{.ok = reply->status / 100 == 2, .body = reply->body};
-    }
-
-    void settle() {
-        advance(100);
-        stepFrames();
-    }
-    bool isClanOpen() { return ui().gpuUI().getPopup("clanScreen") != nullptr; }
-    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
-
-    /// The game's player, named Ilsa at zone 60, founds "Larks" and stands on its main screen.
-    void foundLarks() {
-        launch();
-        user().highestFinishedZonePersist = 60;
-        ui().gpuUI().checkClansVisible();
-        tapNode("clanButton");
-        settle();
-        tap(findNode("clanNameInput"));
-        typeText("Ilsa");
-        tapNode("nameOkButton");
-        settle();
-        user().rubies = 60;
-        tapText("Create Guild");
-        settle();
-        tap(findNode("clanNameInput"));
-        typeText("Larks");
-        tapNode("createOkButton");
-        tapText("Yes");
-        settle();
-        ASSERT_TRUE(findText("Disband"));
-    }
-
-    /// Another player, who asks to join Larks; the master's acceptance is sent by the test when `accepted`.
-    void addApplicant(const std::string& uid, int highestZone, const std::string& nickname, bool accepted) {
-        addPlayer(uid, highestZone);
-        ask(uid, "changeNickname", {{"newNickname", nickname}});
-        ask(uid, "requestToJoinGuild", {{"guildName", "Larks"}});
-        if (accepted)
-            post("/clans/acceptGuildRequest.php", {{"guildName", "Larks"},
-                                                   {"uidToAccept", uid},
-                                                   {"guildMasterUid", user().uniqueId},
-                                                   {"passwordHash", user().getPasswordHash()}});
-    }
-
-    /// The main screen takes the news on its refresh, which goes out ten seconds after the last load.
-    void refreshMainScreen() {
-        advance(11'000);
-        tapNode("refreshButton");
-        settle();
-    }
-
-    /// The rows of the list on top, top first.
-    std::vector<NodePtr> rows() {
-        const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
-        if (!list || list->numChildren() == 0) return {};
-        const auto content = std::dynamic_pointer_cast<Sprite>(list->childAt(0));
-        std::vector<NodePtr> found = content->children();
-        std::ranges::sort(found, [](const NodePtr& a, const NodePtr& b) { return a->y() < b->y(); });
-        return found;
-    }
-    static NodePtr part(const NodePtr& row, std::string_view name) {
-        for (const NodePtr& child : std::dynamic_pointer_cast<Sprite>(row)->children())
-            if (child->name() == name) return child;
-        return nullptr;
-    }
-    /// The screen y of a shown text, to tell the order of rows.
-    double yOf(std::string_view text) {
-        const auto field = findText(text);
-        return field ? field->localToGlobal().y : -1;
-    }
+    ClanScreens() : ClanPlay(GetParam()) {}
 
     Json guildOnService() {
         return member(member(post("/clans/getGuildInfo.php",
@@ -115,10 +30,6 @@ protected:
                       "guild");
     }
     std::string linkOf(const std::string& uid) { return asText(member(member(guildOnService(), "memberUids"), uid)); }
-
-    std::map<std::string, std::string> overrides;
-    bool isSlow = false;
-    bool isDown = false;
 };
 
 class ClanMessages : public RuntimeTest {};
@@ -207,14 +118,14 @@ TEST_P(ClanScreens, TheMasterAnswersEachRequestOnce) {
     EXPECT_EQ(linkOf("cleo"), "");
 
     // While a decision is out, its row takes no second tap.
-    isSlow = true;
+    network = Network::Slow;
     const std::size_t sent = http().requests.size();
     const NodePtr last = rows()[0];
     tap(part(last, "acceptButton"));
     tap(part(last, "rejectButton"));
     settle();
     EXPECT_EQ(http().requests.size(), sent + 1);
-    isSlow = false;
+    network = Network::Up;
     http().reply(sent, answer(http().requests[sent])->body);
     settle();
     EXPECT_EQ(linkOf("ally"), "member");
@@ -231,7 +142,7 @@ TEST_P(ClanScreens, AFailedDecisionSaysSoAndTheScreenCanBeLeft) {
     refreshMainScreen();
 
     // The service unreachable: the screens say so, and their close buttons work.
-    isDown = true;
+    network = Network::Down;
     tapText("Members");
     settle();
     tap(part(rows()[0], "kickButton"));
@@ -251,7 +162,7 @@ TEST_P(ClanScreens, AFailedDecisionSaysSoAndTheScreenCanBeLeft) {
     EXPECT_TRUE(findText("Guild Requests"));
     tapNode("closeButton");
     EXPECT_TRUE(findText("Disband"));
-    isDown = false;
+    network = Network::Up;
 
     // An answer that is no JSON: "Unexpected Error", and the clan popup closes.
     for (const char* screen : {"Members", "Manage"}) {
@@ -279,7 +190,7 @@ TEST_P(ClanScreens, ClosingWithADecisionPendingDropsItsReply) {
     addApplicant("ally", 100, "ally", true);
     addApplicant("bard", 90, "bard", false);
     refreshMainScreen();
-    isSlow = true;
+    network = Network::Slow;
     for (const char* screen : {"Members", "Manage"}) {
         tapText(screen);
         settle();
@@ -403,7 +314,7 @@ TEST_F(ClanMessages, RepliesAreReadNewestFirstWithTheAuthorsOfTheGuild) {
 
 TEST_P(ClanScreens, TheBoardSaysWhenTheServiceFailsAndCanBeLeft) {
     foundLarks();
-    isDown = true;
+    network = Network::Down;
     tapText("Message Board");
     settle();
     EXPECT_TRUE(findText("Server timed out, try again later"));
@@ -411,13 +322,13 @@ TEST_P(ClanScreens, TheBoardSaysWhenTheServiceFailsAndCanBeLeft) {
     tapNode("closeButton");
     EXPECT_TRUE(findText("Disband"));
     EXPECT_FALSE(findNode("clanNameInput"));
-    isDown = false;
+    network = Network::Up;
 
     // A post that is pending when the board closes reaches nobody.
     advance(11'000);
     tapText("Message Board");
     settle();
-    isSlow = true;
+    network = Network::Slow;
     const std::size_t sent = http().requests.size();
     tap(findNode("clanNameInput"));
     typeText("late");
@@ -429,7 +340,7 @@ TEST_P(ClanScreens, TheBoardSaysWhenTheServiceFailsAndCanBeLeft) {
     settle();
     EXPECT_EQ(http().requests.size(), sent + 1) << "no fetch follows";
     EXPECT_FALSE(findNode("clanNameInput"));
-    isSlow = false;
+    network = Network::Up;
 
     // Rubbish: "Unexpected Error", and the clan popup closes.
     advance(11'000);

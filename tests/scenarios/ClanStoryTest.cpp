@@ -5,8 +5,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
-#include "support/game/Play.h"
-#include "support/server/TestBackend.h"
+#include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 
@@ -25,21 +24,9 @@ constexpr double DAY_MS = 86'400'000;
 constexpr double STORY_START = ManualClock::DEFAULT_WALL_CLOCK + DAY_MS / 4;
 
 /// Two players who share one clan server, each with a game of their own; only one of them plays at a time.
-class ClanStory : public Play, public TestBackend {
+class ClanStory : public testing::Test, public ClanPlay {
 protected:
-    ClanStory() {
-        appSettings().backend.url = url();
-        http().responder = [this](const HttpRequest& request) { return answer(request); };
-        serverClock().setWallClock(STORY_START);
-    }
-
-    std::optional<HttpReply> answer(const HttpRequest& request) {
-        httplib::Client client("127.0.0.1", port());
-        const auto reply = client.Post(request.url.substr(url().size()), encodeForm(request.fields),
-                                       "application/x-www-form-urlencoded");
-        if (!reply) return HttpReply{.ok = false, .error = "no reply"};
-        return HttpReply{.ok = reply->status / 100 == 2, .body = reply->body};
-    }
+    ClanStory() : ClanPlay(Device::Android) { serverClock().setWallClock(STORY_START); }
 
     /// The player puts their game away, and the other takes theirs up where they left it.
     void playAs(const std::string& name) {
@@ -60,19 +47,9 @@ protected:
         ui().gpuUI().checkClansVisible();
     }
 
-    void settle() {
-        advance(100);
-        stepFrames();
-    }
     void openClans() {
         tapNode("clanButton");
         settle();
-    }
-    void typeInto(const std::string& text) {
-        const NodePtr field = findNode("clanNameInput");
-        ASSERT_TRUE(field) << "no text field";
-        tap(field);
-        typeText(text);
     }
     void askToJoinLarks() {
         tapText("Join A Guild");
@@ -85,12 +62,6 @@ protected:
         ASSERT_TRUE(findText("Your request has been sent."));
         tapText("Okay");
     }
-    /// The main screen asks for the news only ten seconds after its last look.
-    void refreshMainScreen() {
-        advance(11'000);
-        tapNode("refreshButton");
-        settle();
-    }
     void fightTheTitan() {
         tapText("Today's Raid");
         settle();
@@ -102,23 +73,6 @@ protected:
         settle();
     }
 
-    /// The rows of the list on top, top first.
-    std::vector<NodePtr> rows() {
-        const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
-        if (!list || list->numChildren() == 0) return {};
-        std::vector<NodePtr> found = std::dynamic_pointer_cast<Sprite>(list->childAt(0))->children();
-        std::ranges::sort(found, [](const NodePtr& a, const NodePtr& b) { return a->y() < b->y(); });
-        return found;
-    }
-    static NodePtr part(const NodePtr& row, std::string_view name) {
-        for (const NodePtr& child : std::dynamic_pointer_cast<Sprite>(row)->children())
-            if (child->name() == name) return child;
-        return nullptr;
-    }
-    double yOf(std::string_view text) {
-        const auto field = findText(text);
-        return field ? field->localToGlobal().y : -1;
-    }
     /// The guild as the service tells a player of it; null when they are in none.
     Json guildOf(const std::pair<std::string, std::string>& player) {
         return member(

@@ -5,8 +5,7 @@
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "server/Reasons.h"
-#include "support/game/Play.h"
-#include "support/server/TestBackend.h"
+#include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -20,32 +19,11 @@
 namespace ostrevan {
 namespace {
 
-/// What becomes of the requests that the game sends to the clan service.
-enum class Network { Up, Down, Slow, Rubbish };
-
 /// A player who has reached zone 60, and the real backend on loopback behind the game's network; on both screen
 /// heights, for the screens must fit each.
-class Clans : public testing::TestWithParam<Device>, public PlayedGame, public TestBackend {
+class Clans : public testing::TestWithParam<Device>, public ClanPlay {
 protected:
-    Clans() : PlayedGame(GetParam()) {
-        appSettings().backend.url = url();
-        http().responder = [this](const HttpRequest& request) { return answer(request); };
-    }
-
-    std::optional<HttpReply> answer(const HttpRequest& request) {
-        for (const auto& [service, body] : overrides)
-            if (request.url.ends_with("/" + service)) return HttpReply{.ok = true, .body = body};
-        const bool isClan = request.url.find("/clans/") != std::string::npos &&
-                            request.url.find("getServerVersion") == std::string::npos;
-        if (isClan && network == Network::Down) return HttpReply{.ok = false, .error = "Connection refused"};
-        if (isClan && network == Network::Slow) return std::nullopt;
-        if (isClan && network == Network::Rubbish) return HttpReply{.ok = true, .body = "<html>Bad gateway</html>"};
-        httplib::Client client("127.0.0.1", port());
-        const auto reply = client.Post(request.url.substr(url().size()), encodeForm(request.fields),
-                                       "application/x-www-form-urlencoded");
-        if (!reply) return HttpReply{.ok = false, .error = "no reply"};
-        return HttpReply{.ok = reply->status / 100 == 2, .body = reply->body};
-    }
+    Clans() : ClanPlay(GetParam()) {}
 
     void launchAtZone60() {
         launch();
@@ -58,8 +36,6 @@ protected:
         advance(100);
         stepFrames();
     }
-
-    bool isClanOpen() { return ui().gpuUI().getPopup("clanScreen") != nullptr; }
 
     void typeName(const std::string& name) {
         const NodePtr field = findNode("clanNameInput");
@@ -78,7 +54,6 @@ protected:
     }
 
     void closeMessage() { tapText("Okay"); }
-    void shot(const std::string& name) { saveShot(name + (GetParam() == Device::Android ? "_tall" : "_short")); }
 
     /// Names the game's player and opens the guild selection.
     void startAsNewPlayer(const std::string& nickname = "Ilsa") {
@@ -86,18 +61,6 @@ protected:
         openClans();
         typeName(nickname);
         ASSERT_TRUE(findText("Your name is\n" + nickname));
-    }
-
-    void typeInto(const std::string& text) {
-        const NodePtr field = findNode("clanNameInput");
-        ASSERT_TRUE(field) << "no name field";
-        tap(field);
-        typeText(text);
-    }
-
-    void settle() {
-        advance(100);
-        stepFrames();
     }
 
     /// A request of the game's player, in their name.
@@ -117,10 +80,6 @@ protected:
         tapText("Yes");
         settle();
     }
-
-    Network network = Network::Up;
-    /// Services answered with a fixed body instead of by the backend.
-    std::map<std::string, std::string> overrides;
 };
 
 TEST_P(Clans, ANicknameIsStoredAndShownExactlyAsTyped) {
