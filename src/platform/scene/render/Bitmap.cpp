@@ -17,9 +17,15 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+// A file that fails to decode is told by the answer, as the simplified reader tells it, not on stderr.
+void onPngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void onPngWarning(png_structp, png_const_charp) {}
+
 /// libpng's reader of a whole file, freed however the decoding ends.
 struct PngReader {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
 
     PngReader() = default;
