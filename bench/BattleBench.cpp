@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace ostrevan {
 namespace {
@@ -57,6 +58,13 @@ int nextZone(const UserData& user, int leap) {
     return Zone::isBossLevel(next) ? next + 1 : next;
 }
 
+/// The time that this thread has run, which other work on a busy machine does not stretch.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
@@ -70,6 +78,7 @@ void StepAndBatchABusyLateGameBattle(benchmark::State& state) {
     startBusyLateGame(game);
     std::vector<double> frameMs;
     double worstOnArrival = 0;
+    double worstCpuOnArrival = 0;
     int drawCalls = 0;
     int frame = 0;
 
@@ -79,18 +88,24 @@ void StepAndBatchABusyLateGameBattle(benchmark::State& state) {
         const std::shared_ptr<Monster> before = game.battle().curMonster();
 
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         if (isZoneChange) game.user().zoneManager().setCurZoneByHeight(nextZone(game.user(), state.range(0)));
         game.jump(Runtime::FRAME_MS);
         drawCalls = std::max(drawCalls, game.drawCalls());
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpuMs = threadCpuMs() - cpuStart;
 
         frameMs.push_back(ms);
-        if (isZoneChange || game.battle().curMonster() != before) worstOnArrival = std::max(worstOnArrival, ms);
+        if (isZoneChange || game.battle().curMonster() != before) {
+            worstOnArrival = std::max(worstOnArrival, ms);
+            worstCpuOnArrival = std::max(worstCpuOnArrival, cpuMs);
+        }
     }
 
     state.counters["medianMs"] = percentile(frameMs, 0.5);
     state.counters["p99Ms"] = percentile(frameMs, 0.99);
     state.counters["worstArrivalMs"] = worstOnArrival;
+    state.counters["worstArrivalCpuMs"] = worstCpuOnArrival;
     state.counters["drawCalls"] = drawCalls;
     state.counters["coins"] = static_cast<double>(game.battle().itemDropManager().itemDrops().size());
     state.counters["kills"] = game.user().totalKills;

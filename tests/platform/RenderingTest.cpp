@@ -1,13 +1,17 @@
+#include "platform/io/Files.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/TextureAtlas.h"
 #include "platform/scene/render/DrawList.h"
 #include "support/scene/TestScene.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 namespace ostrevan {
 namespace {
@@ -73,6 +77,45 @@ TEST(Bitmap, MultipliesTheAlphaIntoAnArea) {
     Bitmap part = sheet.cropped({1, 1, 3, 1});
     part.premultiply();
     EXPECT_THAT(part.pixels, testing::ElementsAre(0xFF123456, 0x80802000, 0));
+}
+
+/// The same file read by SDL's own decoder, as 0xAARRGGBB.
+std::vector<std::uint32_t> decodedBySdl(const std::string& path) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> file(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+        file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface);
+    if (!argb) return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::byte*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        pixels.insert(pixels.end(), row, row + argb->w);
+    }
+    return pixels;
+}
+
+TEST(Bitmap, ReadsSheetsOfFewAndOfManyColoursAsAnotherDecoderDoes) {
+    const TestRuntime runtime;
+    // A monster's sheet keeps a palette with see-through entries; the atlases keep every colour.
+    for (const std::string name :
+         {"monsters/titan_forest.png", "monsters/abominable_gerald.png", "atlases/general.png"}) {
+        const std::string path = assetPath(name);
+        const std::optional<Bitmap> bitmap = Bitmap::load(path);
+        ASSERT_TRUE(bitmap) << name;
+        const std::vector<std::uint32_t> expected = decodedBySdl(path);
+        ASSERT_EQ(bitmap->pixels.size(), expected.size()) << name;
+        EXPECT_TRUE(bitmap->pixels == expected) << name;
+    }
+}
+
+TEST(Bitmap, ACutOrMissingFileGivesNothing) {
+    const TestRuntime runtime;
+    std::ifstream whole(assetPath("monsters/titan_forest.png"), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    const std::string cut = testing::TempDir() + "cut_sheet.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_FALSE(Bitmap::load(cut));
+    EXPECT_FALSE(Bitmap::load(testing::TempDir() + "no_such_sheet.png"));
 }
 
 TEST_F(Rendering, ANineSliceKeepsItsBorders) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +15,78 @@ namespace ostrevan {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// A file that fails to decode is told by the answer, as the simplified reader tells it, not on stderr.
+void onPngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void onPngWarning(png_structp, png_const_charp) {}
+
+/// libpng's reader of a whole file, freed however the decoding ends.
+struct PngReader {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    PngReader() = default;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// The two steps below hold nothing that needs destroying, as a jump out of libpng skips destructors.
+
+/// Reads the header. True for a plain sheet of up to 256 colours, which `readPaletteRows` decodes; anything else (a
+/// colour profile or gamma included) is left to the simplified reader, which knows every kind.
+bool isPlainPaletteSheet(PngReader& reader, std::FILE* file, int& width, int& height) {
+    // Bytes of blue, green, red and alpha are 0xAARRGGBB only from the little end.
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_init_io(reader.png, file);
+    png_read_info(reader.png, reader.info);
+    constexpr png_uint_32 COLOUR_CHANGES = PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP | PNG_INFO_sBIT;
+    if (png_get_color_type(reader.png, reader.info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE ||
+        png_get_valid(reader.png, reader.info, COLOUR_CHANGES) != 0)
+        return false;
+    width = static_cast<int>(png_get_image_width(reader.png, reader.info));
+    height = static_cast<int>(png_get_image_height(reader.png, reader.info));
+    return true;
+}
+
+/// Reads each row's colour numbers into the last quarter of its own pixels and looks them up from the front, which
+/// outruns both libpng's expansion of a palette and its simplified reader, which copies each row once more.
+bool readPaletteRows(PngReader& reader, Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_set_packing(reader.png);
+    png_read_update_info(reader.png, reader.info);
+    const auto width = static_cast<std::size_t>(bitmap.width);
+    if (png_get_rowbytes(reader.png, reader.info) != width) return false;
+
+    // As libpng has it: colours past the palette are black, and those past the transparency list opaque.
+    std::uint32_t colours[256];
+    std::fill_n(colours, 256, 0xFF000000);
+    png_colorp palette = nullptr;
+    int paletteSize = 0;
+    png_get_PLTE(reader.png, reader.info, &palette, &paletteSize);
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_get_tRNS(reader.png, reader.info, &alphas, &alphaCount, nullptr);
+    for (int index = 0; index < std::min(paletteSize, 256); ++index) {
+        const std::uint32_t alpha = index < alphaCount ? alphas[index] : 0xFF;
+        colours[index] = alpha << 24 | std::uint32_t{palette[index].red} << 16 |
+                         std::uint32_t{palette[index].green} << 8 | palette[index].blue;
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint32_t* row = &bitmap.at(0, y);
+        // Pixel x covers bytes up to 4x + 3 and its number lies at 3 * width + x, never before it is read.
+        const png_bytep numbers = reinterpret_cast<png_bytep>(row) + 3 * width;
+        png_read_row(reader.png, numbers, nullptr);
+        for (std::size_t x = 0; x < width; ++x)
+            row[x] = colours[numbers[x]];
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -21,6 +95,16 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
     // Decoding straight into place spares two copies of the sheet, which would take longer than the decoding.
+    if (const File file(std::fopen(path.c_str(), "rb"), &std::fclose); file) {
+        PngReader reader;
+        int width = 0;
+        int height = 0;
+        if (reader.info && isPlainPaletteSheet(reader, file.get(), width, height)) {
+            Bitmap bitmap(width, height);
+            if (readPaletteRows(reader, bitmap)) return bitmap;
+            return std::nullopt;
+        }
+    }
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
