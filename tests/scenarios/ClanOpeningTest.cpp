@@ -5,7 +5,7 @@
 #include "models/UserData.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
-#include "support/game/Play.h"
+#include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -23,26 +23,13 @@ constexpr const char* UNKNOWN_PLAYER = R"({"success":false})";
 
 /// A player at zone 60 whose clan service answers each of its services with a fixed text; a service without one
 /// never answers.
-class ClanOpening : public testing::Test, public PlayedGame {
+class ClanOpening : public testing::Test, public ClanPlay {
 protected:
-    ClanOpening() {
-        http().responder = [this](const HttpRequest& request) -> std::optional<HttpReply> {
-            for (const auto& [service, body] : replies)
-                if (request.url.ends_with("/clans/" + service)) return HttpReply{.ok = true, .body = body};
-            return std::nullopt;
-        };
-        launch();
-        user().highestFinishedZonePersist = 60;
-        ui().gpuUI().checkClansVisible();
+    ClanOpening() : ClanPlay(Device::Android) {
+        network = Network::Slow;
+        launchAtZone60();
     }
 
-    void openClans() {
-        tapNode("clanButton");
-        advance(100);
-        stepFrames();
-    }
-
-    bool isClanOpen() { return ui().gpuUI().getPopup("clanScreen") != nullptr; }
     GuildManager& guilds() { return battle().guildManager(); }
 
     int sent(std::string_view service) {
@@ -62,12 +49,10 @@ protected:
         info["result"]["guild"]["guildMasterUid"] = master;
         return info.dump();
     }
-
-    std::map<std::string, std::string> replies;
 };
 
 TEST_F(ClanOpening, AFirstRefusalMakesThePlayerKnownOnceAndASecondOneCloses) {
-    replies = {{"getGuildInfo.php", UNKNOWN_PLAYER}, {"updatePlayer.php", R"({"success":true})"}};
+    overrides = {{"getGuildInfo.php", UNKNOWN_PLAYER}, {"updatePlayer.php", R"({"success":true})"}};
     openClans();
     advance(1000);
     EXPECT_EQ(sent("getGuildInfo.php"), 2);
@@ -77,7 +62,7 @@ TEST_F(ClanOpening, AFirstRefusalMakesThePlayerKnownOnceAndASecondOneCloses) {
 }
 
 TEST_F(ClanOpening, WaitsOutAMaintenancePauseAndReusesAFreshGuildInfo) {
-    replies = {{"getGuildInfo.php", NAMED_NO_GUILD}};
+    overrides = {{"getGuildInfo.php", NAMED_NO_GUILD}};
     guilds().guildMaintenanceTimestamp = serverTime();
     openClans();
     EXPECT_FALSE(isClanOpen());
@@ -102,14 +87,14 @@ TEST_F(ClanOpening, WaitsOutAMaintenancePauseAndReusesAFreshGuildInfo) {
 }
 
 TEST_F(ClanOpening, TheFirstEntryIntoAGuildIsNotedAndOnlyTheMasterReportsTheRank) {
-    replies = {{"getGuildInfo.php", guildOf("someone else")}};
+    overrides = {{"getGuildInfo.php", guildOf("someone else")}};
     openClans();
     EXPECT_TRUE(user().hasJoinedGuild);
     EXPECT_EQ(sent("updateGuildRank.php"), 0);
     pressKey(Key::BACK);
 
     guilds().reset();
-    replies = {{"getGuildInfo.php", guildOf(user().uniqueId)}, {"updateGuildRank.php", R"({"success":true})"}};
+    overrides = {{"getGuildInfo.php", guildOf(user().uniqueId)}, {"updateGuildRank.php", R"({"success":true})"}};
     openClans();
     EXPECT_EQ(sent("updateGuildRank.php"), 1);
     pressKey(Key::BACK);
@@ -119,14 +104,14 @@ TEST_F(ClanOpening, TheFirstEntryIntoAGuildIsNotedAndOnlyTheMasterReportsTheRank
     pressKey(Key::BACK);
 
     guilds().reset();
-    replies["getGuildInfo.php"] = guildOf(user().uniqueId, true);
+    overrides["getGuildInfo.php"] = guildOf(user().uniqueId, true);
     openClans();
     EXPECT_TRUE(findText("Cancel my request"));
 }
 
 TEST_F(ClanOpening, ALongGuildNameStaysOnItsPlate) {
     const std::string name(30, 'W');
-    replies = {
+    overrides = {
         {"getGuildInfo.php", NAMED_NO_GUILD},
         {"findGuild.php",
          R"({"success":true,"result":{"guild":{"name":")" + name +

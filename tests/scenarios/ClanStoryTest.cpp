@@ -47,10 +47,6 @@ protected:
         ui().gpuUI().checkClansVisible();
     }
 
-    void openClans() {
-        tapNode("clanButton");
-        settle();
-    }
     void askToJoinLarks() {
         tapText("Join A Guild");
         settle();
@@ -96,18 +92,7 @@ private:
 TEST_F(ClanStory, TwoPlayersShareAGuildFromItsFoundingToItsEnd) {
     // Ilsa founds Larks.
     playAs("Ilsa");
-    openClans();
-    typeInto("Ilsa");
-    tapNode("nameOkButton");
-    settle();
-    user().rubies = 60;
-    tapText("Create Guild");
-    settle();
-    typeInto("Larks");
-    tapNode("createOkButton");
-    tapText("Yes");
-    settle();
-    ASSERT_TRUE(findText("Disband"));
+    nameAndFoundLarks();
     const auto ilsa = identity();
 
     // Tomas finds it, asks to join, thinks better of it, and asks again.

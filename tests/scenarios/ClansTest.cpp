@@ -25,18 +25,6 @@ class Clans : public testing::TestWithParam<Device>, public ClanPlay {
 protected:
     Clans() : ClanPlay(GetParam()) {}
 
-    void launchAtZone60() {
-        launch();
-        user().highestFinishedZonePersist = 60;
-        ui().gpuUI().checkClansVisible();
-    }
-
-    void openClans() {
-        tapNode("clanButton");
-        advance(100);
-        stepFrames();
-    }
-
     void typeName(const std::string& name) {
         const NodePtr field = findNode("clanNameInput");
         ASSERT_TRUE(field) << "no name field";

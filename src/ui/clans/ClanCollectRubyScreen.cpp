@@ -26,8 +26,6 @@ namespace ostrevan {
 namespace {
 
 constexpr double DAY_SECONDS = 86'400;
-constexpr double TOTAL_Y = 80;
-constexpr double LIST_TOP = 140;
 /// Under the list: the button and the reward text.
 constexpr double FOOT_HEIGHT = 190;
 constexpr int REWARD_SOUND = 36;
@@ -46,14 +44,9 @@ void ClanCollectRubyScreen::build() {
     _header = _clanScreen.getHeader(_("Yesterday's Raid"));
     _display->addChild(_header->display());
 
-    _totalText = _display->addChild(clanText(26, 600, 50));
-    _totalText->setName("totalDamage");
-    _totalText->setX((SCREEN_WIDTH - 600) / 2);
-    _totalText->setY(TOTAL_Y);
-
-    _list = std::make_unique<ClanScrollbarWrapper>(
-        _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - FOOT_HEIGHT});
-    _list->init();
+    auto [list, total] = addDamageBoard(_display, FOOT_HEIGHT);
+    _list = std::move(list);
+    _totalText = std::move(total);
 
     const double footTop = _list->scrollBgY() + _list->scrollBgHeight();
     _collectButton = _clanScreen.createLongButton(_("Collect Reward"));

@@ -22,6 +22,18 @@ constexpr double BOTTOM_MARGIN = 20;
 
 }  // namespace
 
+DamageBoard addDamageBoard(const SpritePtr& display, double footHeight) {
+    DamageBoard board;
+    board.total = display->addChild(clanText(26, 600, 50));
+    board.total->setName("totalDamage");
+    board.total->setX((SCREEN_WIDTH - 600) / 2);
+    board.total->setY(TOTAL_Y);
+    board.list = std::make_unique<ClanScrollbarWrapper>(
+        display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - footHeight});
+    board.list->init();
+    return board;
+}
+
 void fillDamageList(ClanScrollbarWrapper& list, const Json& damages, const ClanScreen& host, GpuVectorText& total,
                     std::vector<std::shared_ptr<ClanRaidEntry>>& rows) {
     if (!damages.is_object() || damages.empty()) return;
@@ -42,13 +54,9 @@ ClanDamageScreen::ClanDamageScreen(ClanScreen& host, std::shared_ptr<const Json>
     addCloseButton();
     _header = host.getHeader(_("Today's Raid"));
     _display->addChild(_header->display());
-    _list = std::make_unique<ClanScrollbarWrapper>(
-        _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - BOTTOM_MARGIN});
-    _list->init();
-    _totalText = _display->addChild(clanText(26, 600, 50));
-    _totalText->setName("totalDamage");
-    _totalText->setX((SCREEN_WIDTH - 600) / 2);
-    _totalText->setY(TOTAL_Y);
+    auto [list, total] = addDamageBoard(_display, BOTTOM_MARGIN);
+    _list = std::move(list);
+    _totalText = std::move(total);
 }
 
 void ClanDamageScreen::build() {

@@ -12,6 +12,14 @@ class ClanHeader;
 class ClanRaidEntry;
 class ClanScrollbarWrapper;
 
+/// The damage list and its total above it, where both raid boards place them.
+struct DamageBoard {
+    std::unique_ptr<ClanScrollbarWrapper> list;
+    GpuVectorTextPtr total;
+};
+/// Adds the board to `display`, leaving `footHeight` under the list for what the screen shows there.
+DamageBoard addDamageBoard(const SpritePtr& display, double footHeight);
+
 /// Fills the list with a row for each current member in the damage map, highest damage first, and sets the total of
 /// every damage in the map (former members' too). An empty map leaves the list empty and the total blank.
 void fillDamageList(ClanScrollbarWrapper& list, const Json& damages, const ClanScreen& host, GpuVectorText& total,

@@ -54,12 +54,24 @@ void ClanPlay::typeInto(const std::string& text) {
     typeText(text);
 }
 
-void ClanPlay::foundLarks() {
+void ClanPlay::launchAtZone60() {
     launch();
     user().highestFinishedZonePersist = 60;
     ui().gpuUI().checkClansVisible();
+}
+
+void ClanPlay::openClans() {
     tapNode("clanButton");
     settle();
+}
+
+void ClanPlay::foundLarks() {
+    launchAtZone60();
+    nameAndFoundLarks();
+}
+
+void ClanPlay::nameAndFoundLarks() {
+    openClans();
     typeInto("Ilsa");
     tapNode("nameOkButton");
     settle();

@@ -28,8 +28,13 @@ public:
     /// Taps the name field on screen and types into it.
     void typeInto(const std::string& text);
 
+    /// Launches the game with zone 60 reached, so the clans are open to the player.
+    void launchAtZone60();
+    void openClans();
     /// The game's player, named Ilsa at zone 60, founds "Larks" and stands on its main screen.
     void foundLarks();
+    /// From the clan button of a player who has no nickname yet: names them Ilsa and founds "Larks".
+    void nameAndFoundLarks();
     /// Another player, who asks to join Larks; the master's acceptance is sent by the test when `accepted`.
     void addApplicant(const std::string& uid, int highestZone, const std::string& nickname, bool accepted);
     /// The main screen takes the news on its refresh, which goes out ten seconds after the last load.
