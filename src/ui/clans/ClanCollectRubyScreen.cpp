@@ -118,17 +118,10 @@ void ClanCollectRubyScreen::loadRaid() {
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {
-    const Json reply = parseJsonOrNull(body);
-    if (reply.is_object() && member(reply, "success") != true)
-        return showConnectionMessage(N_("Connection Error. raid info result false"));
-    const Json& raid = member(member(reply, "result"), "raid");
     // A raid without a level is one of level 0, which shows nothing.
-    const Json& level = member(raid, "level");
-    if (!raid.is_object() || (!level.is_null() && !isValidTitanLevel(level)))
-        return showConnectionMessage(N_("Connection Error. could not get raid info"));
-    auto stamped = std::make_shared<Json>(raid);
-    (*stamped)["getTimestamp"] = serverTime();
-    _clanScreen.guildManager().yesterdayRaidInfo = std::move(stamped);
+    RaidReply reply = readRaidReply(body, true);
+    if (!reply.raid) return showConnectionMessage(reply.failure);
+    _clanScreen.guildManager().yesterdayRaidInfo = std::move(reply.raid);
     openDamageMap();
 }
 
@@ -143,13 +136,10 @@ void ClanCollectRubyScreen::loadDamageMap() {
 void ClanCollectRubyScreen::onDamageMap(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
     if (!reply.is_object()) return showConnectionMessage(N_("Connection Error. could not get titan info"));
-    const Json& result = member(reply, "result");
-    // An empty map may come as an empty list.
-    const bool isMap = result.is_object() || (result.is_array() && result.empty());
-    if (member(reply, "success") != true || !isMap)
-        return showConnectionMessage(N_("Connection Error. could not get titan health"));
+    std::shared_ptr<const Json> damages = readDamageMap(reply);
+    if (!damages) return showConnectionMessage(N_("Connection Error. could not get titan health"));
     GuildManager& guilds = _clanScreen.guildManager();
-    guilds.yesterdayTitanHealthInfo = std::make_shared<const Json>(result.is_object() ? result : Json::object());
+    guilds.yesterdayTitanHealthInfo = std::move(damages);
     guilds.yesterdayTitanHealthInfoUpdatedTime = serverTime();
     buildContent();
 }

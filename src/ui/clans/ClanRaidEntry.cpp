@@ -1,6 +1,8 @@
 #include "ui/clans/ClanRaidEntry.h"
 
 #include "core/text/Formatters.h"
+#include "core/text/Translate.h"
+#include "core/time/ServerTimeKeeper.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
 #include "platform/scene/text/Markup.h"
@@ -61,6 +63,26 @@ bool isValidTitanLevel(const Json& level) {
     if (!level.is_number() && !level.is_string()) return false;
     const double value = asNumber(level);
     return std::isfinite(value) && value >= 0 && value <= MAX_TITAN_LEVEL;
+}
+
+RaidReply readRaidReply(const std::string& body, bool mayLackLevel) {
+    const Json reply = parseJsonOrNull(body);
+    if (reply.is_object() && member(reply, "success") != true)
+        return {.failure = N_("Connection Error. raid info result false")};
+    const Json& raid = member(member(reply, "result"), "raid");
+    const Json& level = member(raid, "level");
+    if (!raid.is_object() || !(isValidTitanLevel(level) || (mayLackLevel && level.is_null())))
+        return {.failure = N_("Connection Error. could not get raid info")};
+    auto stamped = std::make_shared<Json>(raid);
+    (*stamped)["getTimestamp"] = serverTime();
+    return {.raid = std::move(stamped)};
+}
+
+std::shared_ptr<const Json> readDamageMap(const Json& reply) {
+    const Json& result = member(reply, "result");
+    const bool isMap = result.is_object() || (result.is_array() && result.empty());
+    if (member(reply, "success") != true || !isMap) return nullptr;
+    return std::make_shared<const Json>(result.is_object() ? result : Json::object());
 }
 
 BigNumber totalDamage(const Json& damages) {

@@ -39,6 +39,18 @@ double damageValue(const Json& damage);
 /// A raid's level that the titan arithmetic can take: a finite number from 0 to 1015, or the text of one. Beyond that
 /// a titan's life is no number, and below it the reward would take hero souls away.
 bool isValidTitanLevel(const Json& level);
+/// A raid reply, read: the raid stamped with its "getTimestamp", or the connection message that tells why there is
+/// none. A refusal, the maintenance pause among them, comes without a raid and is still a refusal.
+struct RaidReply {
+    std::shared_ptr<const Json> raid;
+    const char* failure = nullptr;
+};
+/// `mayLackLevel`: a raid without a level is one of level 0 (yesterday's may be).
+RaidReply readRaidReply(const std::string& body, bool mayLackLevel);
+/// The damage map of a titan-health reply, or null when the reply is no successful map. An empty map may come as an
+/// empty list.
+std::shared_ptr<const Json> readDamageMap(const Json& reply);
+
 /// The sum of every value of the map, players who have left the guild included.
 BigNumber totalDamage(const Json& damages);
 

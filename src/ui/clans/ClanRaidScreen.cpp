@@ -146,18 +146,9 @@ void ClanRaidScreen::loadRaid() {
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
-    const Json reply = parseJsonOrNull(body);
-    // A refusal, the maintenance pause among them, comes without a raid: it is still a refusal.
-    if (reply.is_object() && member(reply, "success") != true)
-        return showConnectionMessage(N_("Connection Error. raid info result false"));
-    const Json& raid = member(member(reply, "result"), "raid");
-    if (!raid.is_object()) return showConnectionMessage(N_("Connection Error. could not get raid info"));
-    if (!isValidTitanLevel(member(raid, "level")))
-        return showConnectionMessage(N_("Connection Error. could not get raid info"));
-
-    auto stamped = std::make_shared<Json>(raid);
-    (*stamped)["getTimestamp"] = serverTime();
-    _clanScreen.guildManager().setRaidInfo(std::move(stamped));
+    RaidReply reply = readRaidReply(body, false);
+    if (!reply.raid) return showConnectionMessage(reply.failure);
+    _clanScreen.guildManager().setRaidInfo(std::move(reply.raid));
     if (!_isBuilt) return buildContent();
     // Fetched again for a new day: the level and the titan are that day's.
     _levelText->setText(_("Titan Lvl %s", numberToText(titanLevel())));
@@ -243,13 +234,8 @@ void ClanRaidScreen::onDamageMap(const std::string& body) {
     const Json reply = parseJsonOrNull(body);
     // Text that is no JSON leaves the life and the button hidden, and says nothing.
     if (!reply.is_object()) return;
-    const Json& result = member(reply, "result");
-    // An empty map may come as an empty list.
-    const bool isMap = result.is_object() || (result.is_array() && result.empty());
-    if (member(reply, "success") != true || !isMap)
-        return showConnectionMessage(N_("Connection Error. could not get titan health"));
-
-    _titanPlayerTotalDamage = std::make_shared<const Json>(result.is_object() ? result : Json::object());
+    _titanPlayerTotalDamage = readDamageMap(reply);
+    if (!_titanPlayerTotalDamage) return showConnectionMessage(N_("Connection Error. could not get titan health"));
     _damageMapTime = serverTime();
     setActionButton();
 
