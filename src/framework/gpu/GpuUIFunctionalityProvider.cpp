@@ -65,6 +65,10 @@ void disableBasicButton(const NodePtr& node) {
     }
 }
 
+bool isButton(const Node& node) {
+    return NodeTable<Button>::find(node) != nullptr;
+}
+
 const TapGesture* gesture(const NodePtr& node) {
     const auto button = NodeTable<Button>::find(*node);
     return button && button->tap ? &*button->tap : nullptr;

@@ -25,6 +25,9 @@ inline constexpr ButtonOptions WITH_PRESS_EFFECT{.pressEffect = true};
 void provideBasicButton(const NodePtr& node, std::function<void()> onTap, ButtonOptions options = {});
 void disableBasicButton(const NodePtr& node);
 
+/// Made a button, enabled or not.
+bool isButton(const Node& node);
+
 /// The tap gesture of a button; null for any other node.
 const TapGesture* gesture(const NodePtr& node);
 

@@ -18,6 +18,7 @@ struct Button {
     /// The scale that the layout gave it, known while it is swollen.
     std::optional<Point> restingScale;
     Connections listeners;
+    bool wasProvided = false;  // a disabled button still looks like one
 };
 
 void swell(Clip& clip) {
@@ -50,7 +51,9 @@ void provideBasicButton(const ClipPtr& clip, Handler onClick, ButtonOptions opti
 
     if (!options.onOver) options.onOver = [&clip = *clip] { basicButtonOver(clip); };
     if (!options.onOut) options.onOut = [&clip = *clip] { basicButtonOut(clip); };
-    Connections& listeners = NodeTable<Button>::of(*clip)->listeners;
+    const auto button = NodeTable<Button>::of(*clip);
+    button->wasProvided = true;
+    Connections& listeners = button->listeners;
     listeners.clear();
     if (onClick) listeners += clip->events().click.connect(calling(std::move(onClick)));
     listeners += clip->events().mouseOver.connect(calling(std::move(options.onOver)));
@@ -66,6 +69,11 @@ void disableBasicButton(const ClipPtr& clip, const std::optional<std::string>& l
     if (const auto button = NodeTable<Button>::find(*clip)) button->listeners.clear();
     if (label) setButtonText(clip, *label);
     UISoundProvider::disableBasicButton(*clip);
+}
+
+bool isBasicButton(const Node& node) {
+    const auto button = NodeTable<Button>::find(node);
+    return button && button->wasProvided;
 }
 
 void basicButtonOver(Clip& clip) {

@@ -30,6 +30,9 @@ struct ButtonOptions {
 void provideBasicButton(const ClipPtr& clip, Handler onClick, ButtonOptions options = {});
 void disableBasicButton(const ClipPtr& clip, const std::optional<std::string>& label = std::nullopt);
 
+/// Made a button, enabled or not.
+bool isBasicButton(const Node& node);
+
 /// The default looks: the frames "over" and "up", else frames 2 and 1, else a slight swelling.
 void basicButtonOver(Clip& clip);
 void basicButtonOut(Clip& clip);

@@ -27,6 +27,7 @@ TextFieldPtr makeFloater(const char* font, double size, const std::string& text,
 GpuEffectsManager::GpuEffectsManager(SpritePtr canvas, Juggler& juggler)
     : _canvas(std::move(canvas)), _textHolder(std::make_shared<Sprite>()), _juggler(juggler) {
     _canvas->setTouchable(false);
+    _textHolder->setName("floaters");
     _canvas->addChildAt(_textHolder, 0);
 }
 

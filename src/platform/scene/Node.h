@@ -87,6 +87,8 @@ public:
 
     bool visible() const { return _visible; }
     void setVisible(bool visible) { _visible = visible; }
+    /// Visible, on its clip's present frame and not serving as a mask: drawn whenever its parent is.
+    bool isShown() const { return _visible && _isInFrame && _maskUses == 0; }
     double alpha() const { return _alpha; }
     /// Kept between 0 and 1. A node of alpha 0 still takes input.
     void setAlpha(double alpha) { _alpha = std::clamp(alpha, 0.0, 1.0); }
@@ -173,7 +175,6 @@ private:
     Rect boundsUnder(const Matrix& transform) const;
     Rect maskInParent() const;
     Node* pick(Point local);
-    bool isShown() const { return _visible && _isInFrame && _maskUses == 0; }
     void setStage(Stage* stage);
     void forgetStage();
     void release();

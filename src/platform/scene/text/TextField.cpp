@@ -164,6 +164,10 @@ double TextField::shownFontSize() const {
     return layout().fontSize;
 }
 
+bool TextField::isShrunk() const {
+    return layout().fontSize < layout().unshrunkFontSize;
+}
+
 Rect TextField::contentBounds() const {
     return {0, 0, _autoSize == AutoSize::Both ? textWidth() : _box.x,
             _autoSize == AutoSize::None ? _box.y : textHeight()};
@@ -196,6 +200,7 @@ void TextField::layOut() const {
         return TextLayout::of(_content, _format, wraps ? std::optional(width / scale) : std::nullopt);
     };
     TextLayout result = layoutFor(1);
+    result.unshrunkFontSize = result.fontSize;
 
     if (const auto fit = activeFit(); fit && !text().empty()) {
         const double fullSize = result.fontSize;
@@ -213,6 +218,7 @@ void TextField::layOut() const {
         }
         result.scale(size / fullSize);
         result.fontSize = size;
+        result.unshrunkFontSize = fullSize;
     }
     _layout = std::make_unique<TextLayout>(std::move(result));
 }

@@ -83,6 +83,8 @@ public:
     int numLines() const;
     /// The size of the largest letters.
     double shownFontSize() const;
+    /// Shrinking to fit made the present text smaller than its format asks.
+    bool isShrunk() const;
 
     /// A click on an `<a href>`, with its address. The field opens nothing by itself.
     Signal<const std::string&> linkClicked;

@@ -37,7 +37,8 @@ struct TextLayout {
     std::vector<TextLine> lines;  ///< at least one
     double width = 0;
     double height = 0;
-    double fontSize = 0;  ///< the largest in the text
+    double fontSize = 0;          ///< the largest in the text
+    double unshrunkFontSize = 0;  ///< the same before any shrinking to fit
     bool isWrapped = false;
     bool breaksAWord = false;
     std::shared_ptr<const BitmapFont> bitmapFont;

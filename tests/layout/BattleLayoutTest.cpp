@@ -1,0 +1,109 @@
+#include "app/SkarvinMain.h"
+#include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
+#include "framework/console/Console.h"
+#include "layout/LayoutPlay.h"
+#include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ostrevan {
+namespace {
+
+class BattleLayout : public LayoutPlay {
+protected:
+    void SetUp() override { launchInLanguage(); }
+
+    /// Far into a game: every tab offered, numbers with the largest suffixes.
+    void arrangeLateGame() {
+        game().console().processInput("goto 60");
+        for (const auto& [uid, hero] : user().heroCollection->heroes)
+            hero->level = 150;
+        user().gold = BigNumber("2.852e27");
+        user().rubies = 12345;
+        user().heroSouls = BigNumber("3.3e8");
+        user().highestFinishedZonePersist = 120;
+        user().numWorldResets = 3;
+        user().attributes().recalculate();
+        advance(1000);
+        closeAll();
+    }
+
+    std::vector<Moment> everyTab() {
+        std::vector<Moment> moments{{"battle", [] {}}};
+        for (int tab = 0; tab < 5; ++tab)
+            moments.push_back({"tab" + std::to_string(tab), [this, tab] {
+                                   if (findNode("tab" + std::to_string(tab))) tapNode("tab" + std::to_string(tab));
+                               }});
+        return moments;
+    }
+
+    /// Kills the zone's last monster, which also earns the first achievement, and checks as the messages stand.
+    void finishTheFirstZone(const std::string& moment) {
+        tapMonsterUntil([&] { return user().highestFinishedZone >= 1; });
+        for (const double after : {100.0, 600.0, 1400.0}) {
+            advance(after);
+            expectLegible(moment + "_" + std::to_string(static_cast<int>(after)));
+        }
+    }
+
+    /// What the battle hears when a goal is reached.
+    void earnAnAchievement() {
+        user().gotAchievement.emit(*user().getStaticAchievements().front());
+        advance(300);
+    }
+
+    /// A boss of zone 5 outlasts its timer.
+    void letTheBossWin(const std::string& moment) {
+        game().console().processInput("goto 5");
+        advance(1000);
+        waitUntil([&] { return findText(_("Time's Up!")) != nullptr; }, 60);
+        advance(300);
+        expectLegible(moment);
+    }
+};
+
+TEST_P(BattleLayout, EveryTabEarlyAndLate) {
+    expectLegible(everyTab());
+    arrangeLateGame();
+    auto late = everyTab();
+    for (Moment& moment : late)
+        moment.name = "late_" + moment.name;
+    expectLegible(late);
+}
+
+TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
+    tapNode("tab0");
+    finishTheFirstZone("zone_complete_heroes_open");
+    tapMonsterUntil([&] { return user().highestFinishedZone >= 2; });
+    advance(3000);
+    tapNode("panelCloseButton");
+    tapMonsterUntil([&] { return user().highestFinishedZone >= 3; });
+    advance(200);
+    expectLegible("zone_complete_panel_closed");
+    letTheBossWin("times_up");
+}
+
+TEST_P(BattleLayout, TheBattleWritesNothingOnACoveringScreen) {
+    const std::vector<std::pair<std::string, std::function<void()>>> covers{
+        {"options", [&] { popups().showOptions(); }},
+        {"achievements", [&] { hud().showAchievements(); }},
+        {"equipment", [&] { hud().showItems(); }},
+        {"hero_info", [&] { popups().showHeroInfo(1); }},
+    };
+    for (const auto& [name, cover] : covers) {
+        cover();
+        advance(1000);
+        letTheBossWin("times_up_behind_" + name);
+        earnAnAchievement();
+        expectLegible("achievement_behind_" + name);
+        closeAll();
+    }
+}
+
+LAYOUT_CASES(BattleLayout);
+
+}  // namespace
+}  // namespace ostrevan

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "support/game/LayoutCheck.h"
+#include "support/game/Play.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ostrevan {
+
+class GpuUI;
+class PopupManager;
+
+/// A stage height and a language that the layout is checked in.
+struct LayoutCase {
+    Device device;
+    const char* language;
+};
+
+/// The four cases: both heights, in English and in the test language, whose every text is a third longer.
+std::vector<LayoutCase> everyLayoutCase();
+std::string layoutCaseName(const LayoutCase& layoutCase);
+
+#define LAYOUT_CASES(suite)                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        AllCases, suite, testing::ValuesIn(everyLayoutCase()),                                                         \
+        [](const testing::TestParamInfo<LayoutCase>& info) { return layoutCaseName(info.param); })
+
+/// Checks one game's stage at the moments that a test names, and that it found texts to check at all.
+class LegibleStage {
+public:
+    LegibleStage(PlayedGame& game, LayoutCase layoutCase) : _game(game), _case(layoutCase) {}
+    ~LegibleStage();
+    LegibleStage(const LegibleStage&) = delete;
+    LegibleStage& operator=(const LegibleStage&) = delete;
+
+    /// From the next launch on, the game speaks the case's language.
+    void speakFromNextLaunch();
+    /// Fails with every fault of the stage as it stands, named after the moment and the case. A failing moment
+    /// leaves a picture of itself in the test's output folder.
+    void expectLegible(const std::string& moment);
+
+private:
+    PlayedGame& _game;
+    LayoutCase _case;
+    int _textsChecked = 0;
+};
+
+/// The game launched in the case's language, with ways into its screens.
+class LayoutPlay : public testing::TestWithParam<LayoutCase>, public PlayedGame {
+protected:
+    LayoutPlay() : PlayedGame(GetParam().device) {}
+
+    /// Launches, speaks the case's language, and closes what greets the player.
+    void launchInLanguage();
+
+    PopupManager& popups();
+    GpuUI& hud();
+    /// Closes every popup of both hosts and lets their closing end.
+    void closeAll();
+    /// The place to tap the monster, wherever the stage's height puts it.
+    Point monster();
+    /// Taps the monster five times a second until `done`.
+    void tapMonsterUntil(const std::function<bool()>& done, int maxTaps = 2000);
+
+    void expectLegible(const std::string& moment) { _stage.expectLegible(moment); }
+
+    /// A moment of the game: how to bring it about, checked once it has settled.
+    struct Moment {
+        std::string name;
+        std::function<void()> bringAbout;
+        double settleMs = 1000;
+    };
+    /// Each moment in turn, with every popup closed after it.
+    void expectLegible(const std::vector<Moment>& moments);
+
+private:
+    LegibleStage _stage{*this, GetParam()};
+};
+
+}  // namespace ostrevan

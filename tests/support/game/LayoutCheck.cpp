@@ -1,0 +1,272 @@
+#include "support/game/LayoutCheck.h"
+
+#include "framework/gpu/GpuUIFunctionalityProvider.h"
+#include "framework/ui/ScreenMetrics.h"
+#include "framework/ui/UIFunctionalityProvider.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/text/TextField.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace ostrevan {
+namespace {
+
+/// Rounding and the soft edges of letters: what lies closer than this is not yet touching.
+constexpr double SLACK = 1.5;
+/// A text's extent is its lines' full height; the letters themselves leave this share of the size free above and
+/// below.
+constexpr double LINE_GAP_SHARE = 0.08;
+/// A picture at least this opaque hides what it covers.
+constexpr double OPAQUE = 0.9;
+/// One that covers the screen at least this much starts a new screen.
+constexpr double DIMMING = 0.3;
+constexpr double WHOLE_WIDTH = 0.95;
+constexpr double WHOLE_HEIGHT = 0.85;
+/// Texts fainter than this are fading in or out.
+constexpr double FAINT = 0.1;
+
+enum class Kind { Text, Button, Cover, Tooltip };
+
+struct Item {
+    Kind kind;
+    const Node* node;
+    Rect rect;  // on the stage, cut by the clipping around it
+    int group;
+    int order;
+    int end = 0;  // the order after the last of its descendants
+    const TextField* text = nullptr;
+    std::vector<const Node*> ancestors;
+    bool inTooltip = false;
+    const Node* window = nullptr;  // the nearest ancestor that clips, as a scrolled list does
+    Rect windowRect;
+};
+
+std::string describe(const Item& item) {
+    std::string name = item.text ? fmt::format("\"{}\"", item.text->text()) : fmt::format("button");
+    std::string path;
+    for (const Node* ancestor : item.ancestors)
+        if (!ancestor->name().empty()) path += ancestor->name() + "/";
+    return fmt::format("{} ({}{}, at {:.0f},{:.0f} {:.0f}x{:.0f})", name, path,
+                       item.node->name().empty() ? "?" : item.node->name(), item.rect.x, item.rect.y, item.rect.width,
+                       item.rect.height);
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return common.width > SLACK && common.height > SLACK;
+}
+
+bool inflatedContains(const Rect& outer, const Rect& inner, double by) {
+    return inner.x >= outer.x - by && inner.y >= outer.y - by && inner.right() <= outer.right() + by &&
+           inner.bottom() <= outer.bottom() + by;
+}
+
+bool isAmong(const std::vector<const Node*>& nodes, const Node* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+/// One of the nodes bears one of the names.
+bool isNamed(const std::vector<const Node*>& nodes, const std::vector<std::string>& names) {
+    return std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) {
+        return std::find(names.begin(), names.end(), node->name()) != names.end();
+    });
+}
+
+/// How opaque a content node is drawn, as far as its own look tells.
+double opacityOf(const Node& node, double alpha) {
+    if (const auto shape = dynamic_cast<const Shape*>(&node)) return alpha * shape->style().fill.a;
+    return alpha;
+}
+
+class Walk {
+public:
+    Walk(const LayoutRules& rules) : _rules(rules), _screen{0, 0, SCREEN_WIDTH, screenHeight()} {}
+
+    void visit(const Node& node, double alpha, Rect clip, bool inTooltip) {
+        if (!node.isShown() || node.alpha() <= 0) return;
+        if (node.name() == "floaters" || node.name() == "console") return;
+        alpha *= node.alpha();
+        if (node.clipRect()) {
+            clip = clip.intersection(node.globalMatrix().apply(*node.clipRect()));
+            _window = &node;
+            _windowRect = clip;
+        }
+        if (node.mask() && node.mask()->parent()) clip = clip.intersection(node.mask()->globalBounds());
+        if (clip.isEmpty()) return;
+
+        const std::size_t index = _items.size();
+        const bool isTooltip = node.name() == "tooltip";
+        if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(clip), inTooltip);
+        inTooltip = inTooltip || isTooltip;
+
+        if (GpuUIFunctionalityProvider::isButton(node) || UIFunctionalityProvider::isBasicButton(node))
+            add(Kind::Button, node, node.globalBounds().intersection(clip), inTooltip);
+
+        if (const auto text = dynamic_cast<const TextField*>(&node)) {
+            visitText(*text, alpha, clip, inTooltip);
+        } else if (const auto sprite = dynamic_cast<const Sprite*>(&node)) {
+            const auto window = std::pair(_window, _windowRect);
+            _path.push_back(&node);
+            for (const NodePtr& child : std::vector<NodePtr>(sprite->children()))
+                visit(*child, alpha, clip, inTooltip);
+            _path.pop_back();
+            std::tie(_window, _windowRect) = window;
+        } else if (const double opacity = opacityOf(node, alpha); opacity >= DIMMING) {
+            const Rect drawn = node.globalBounds().intersection(clip);
+            const Rect seen = drawn.intersection(_screen);
+            if (seen.width >= _screen.width * WHOLE_WIDTH && seen.height >= _screen.height * WHOLE_HEIGHT) ++_group;
+            if (opacity >= OPAQUE) add(Kind::Cover, node, drawn, inTooltip);
+        }
+        for (std::size_t i = index; i < _items.size(); ++i)
+            if (_items[i].node == &node) _items[i].end = _order;
+    }
+
+    LayoutReport report() {
+        for (std::size_t i = 0; i < _items.size(); ++i)
+            if (_items[i].kind == Kind::Text && !isHidden(_items[i])) checkAgainstOthers(_items[i]);
+        return std::move(_report);
+    }
+
+private:
+    void add(Kind kind, const Node& node, Rect rect, bool inTooltip, const TextField* text = nullptr) {
+        _items.push_back({.kind = kind,
+                          .node = &node,
+                          .rect = rect,
+                          .group = _group,
+                          .order = ++_order,
+                          .text = text,
+                          .ancestors = _path,
+                          .inTooltip = inTooltip,
+                          .window = _window,
+                          .windowRect = _windowRect});
+    }
+
+    void visitText(const TextField& text, double alpha, const Rect& clip, bool inTooltip) {
+        if (alpha < FAINT || text.text().find_first_not_of(" \n\t") == std::string::npos) return;
+        const Matrix matrix = text.globalMatrix();
+        const double scale = std::abs(matrix.apply(Rect{0, 0, 0, 1}).height);
+        const double size = text.shownFontSize();
+        const double gap = size * LINE_GAP_SHARE;
+        Rect letters = text.textBounds();
+        letters = {letters.x, letters.y + gap, letters.width, std::max(letters.height - 2 * gap, 0.0)};
+        const Rect onStage = matrix.apply(letters);
+        const Rect shown = onStage.intersection(clip);
+        if (shown.isEmpty()) return;
+
+        ++_report.textsChecked;
+        add(Kind::Text, text, shown, inTooltip, &text);
+        const Item& item = _items.back();
+
+        const Rect box{0, 0, text.boxWidth(), text.boxHeight()};
+        if (!inflatedContains(box, letters, SLACK))
+            fault(fmt::format("cut by its box of {:.0f}x{:.0f}: {}", box.width, box.height, describe(item)));
+        if (!inflatedContains(_screen, shown, SLACK) && !isNamed(item.ancestors, _rules.scrollingLists))
+            fault("cut by the screen: " + describe(item));
+        if (text.isShrunk() && size * scale < _rules.minFontSize - 0.01)
+            fault(fmt::format("shrunk to {:.1f} points: {}", size * scale, describe(item)));
+    }
+
+    /// Entirely under something opaque that is drawn after it.
+    bool isHidden(const Item& text) const {
+        return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
+            return cover.kind == Kind::Cover && cover.order > text.order && inflatedContains(cover.rect, text.rect, 0);
+        });
+    }
+
+    /// Something opaque drawn between the two covers the place where they meet, outside `except`'s own parts.
+    bool isParted(const Item& under, const Item& over, const Item* except) const {
+        const Rect common = under.rect.intersection(over.rect);
+        return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
+            return cover.kind == Kind::Cover && cover.order > under.order && cover.order < over.order &&
+                   !(except && cover.order > except->order && cover.order < except->end) &&
+                   inflatedContains(cover.rect, common, 0);
+        });
+    }
+
+    /// A scrolled list passes under the bars at its edges.
+    bool isListEdge(const Item& row, const Item& other) const {
+        return row.window && other.order > row.order && !isAmong(other.ancestors, row.window) &&
+               isNamed(other.ancestors, _rules.bars);
+    }
+
+    const LayoutRules::Overlay* overlayOf(const Item& text) const {
+        for (const LayoutRules::Overlay& overlay : _rules.overlays)
+            if (overlay.text == text.node->name()) return &overlay;
+        return nullptr;
+    }
+
+    void checkAgainstOthers(const Item& text) {
+        const LayoutRules::Overlay* overlay = overlayOf(text);
+        for (const Item& other : _items) {
+            if (other.group != text.group || &other == &text || !overlaps(text.rect, other.rect)) continue;
+            if (isListEdge(text, other)) continue;
+            if (overlay && other.node->name() == overlay->owner) {
+                const double reach = text.text->shownFontSize() / 3;
+                if (!inflatedContains(other.rect, text.rect, reach))
+                    fault(fmt::format("off its owner {}: {}", describe(other), describe(text)));
+                continue;
+            }
+            if (other.kind == Kind::Text && other.order > text.order && !text.inTooltip && !other.inTooltip &&
+                !isHidden(other) && !isParted(text, other, nullptr))
+                fault(fmt::format("lies on {}: {}", describe(text), describe(other)));
+            if (other.kind == Kind::Button && !text.inTooltip && !isAmong(text.ancestors, other.node))
+                checkButton(text, other);
+        }
+    }
+
+    void checkButton(const Item& text, const Item& button) {
+        if (button.order < text.order) {
+            // A button drawn first in the text's own row or panel is the ground that it was placed on.
+            const Node* holder = button.ancestors.empty() ? nullptr : button.ancestors.back();
+            if (holder && isAmong(text.ancestors, holder)) return;
+            if (isParted(button, text, &button)) return;
+        } else if (isParted(text, button, nullptr)) {
+            return;
+        }
+        fault(fmt::format("lies on the button {}: {}", describe(button), describe(text)));
+    }
+
+    void checkTooltips() {
+        for (const Item& tooltip : _items) {
+            if (tooltip.kind != Kind::Tooltip) continue;
+            for (const Item& button : _items)
+                if (button.kind == Kind::Button && button.group == tooltip.group && !button.inTooltip &&
+                    overlaps(tooltip.rect, button.rect) && !isParted(button, tooltip, &button))
+                    fault(fmt::format("a tooltip {} covers the button {}", describe(tooltip), describe(button)));
+        }
+    }
+
+    void fault(std::string text) { _report.faults.push_back(std::move(text)); }
+
+public:
+    void finish() { checkTooltips(); }
+
+private:
+    const LayoutRules& _rules;
+    const Rect _screen;
+    const Node* _window = nullptr;
+    Rect _windowRect;
+    std::vector<Item> _items;
+    std::vector<const Node*> _path;
+    LayoutReport _report;
+    int _group = 0;
+    int _order = 0;
+};
+
+}  // namespace
+
+LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules) {
+    Walk walk(rules);
+    const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
+    walk.visit(*stage.gpuRoot(), 1, everywhere, false);
+    walk.visit(*stage.classicRoot(), 1, everywhere, false);
+    walk.finish();
+    return walk.report();
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace ostrevan {
+
+class Stage;
+
+/// What a careful eye finds wrong with the texts on the stage as it stands: a text cut by its box or by the screen,
+/// shrunk to fit below the smallest readable size, or lying on another text or on a button that is not its own.
+///
+/// Texts and buttons are compared only within one screen. The stage is walked in drawing order, the GPU tree first,
+/// and a picture that covers the whole screen (the battle's scenery, a popup's dimming) starts a new screen, since
+/// whatever it covers reads as behind. A text that something opaque drawn later hides entirely is not seen at all.
+/// Nodes named "floaters" (damage and drell numbers) and "console" are passed over with all their children. Texts
+/// of a node named "tooltip" may cover other texts; the tooltip itself covers no button.
+struct LayoutRules {
+    /// The smallest size in design points that shrinking may leave a text.
+    double minFontSize = 11;
+
+    /// A text that is meant to lie on another node: a badge on a button. It must lie inside that node, or on its
+    /// edge, by no more than a third of its own size.
+    struct Overlay {
+        std::string text;   ///< the text field's name
+        std::string owner;  ///< the name of the button or text that it stands on
+    };
+    std::vector<Overlay> overlays;
+
+    /// The names of bars that scrolled lists pass under, such as a tab bar over the bottom of a panel.
+    std::vector<std::string> bars;
+    /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
+    std::vector<std::string> scrollingLists;
+};
+
+struct LayoutReport {
+    int textsChecked = 0;
+    std::vector<std::string> faults;
+};
+
+LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules = {});
+
+}  // namespace ostrevan
