@@ -10,6 +10,8 @@ endif()
 # Without the baker's notes of what it has made (.baked, .stamp), which only a build folder needs.
 install(DIRECTORY ${OSTREVAN_ASSET_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/ostrevan PATTERN ".*" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/ostrevan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# So that software centres can list the game.
+install(FILES ${PROJECT_SOURCE_DIR}/dist/org.ostrevan.Ostrevan.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The icon is drawn at 256 design units and baked at twice that.
 install(FILES ${OSTREVAN_ASSET_DIR}/images/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/512x512/apps
         RENAME ostrevan.png)

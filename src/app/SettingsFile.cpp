@@ -33,6 +33,8 @@ TextFields textFieldsOf(Settings& s) {
                       {"social.app_id", &s.social.appId},
                       {"social.invite_link", &s.social.inviteLink},
                       {"social.invite_picture", &s.social.invitePicture},
+                      {"social.console_invite_link", &s.social.consoleInviteLink},
+                      {"social.console_invite_picture", &s.social.consoleInvitePicture},
                       {"social.maker_link", &s.social.makerLink},
                       {"social.maker_picture", &s.social.makerPicture},
                       {"portal.test_url", &s.portal.testUrl},

@@ -542,7 +542,7 @@ void SkarvinMain::registerConsoleCommands() {
     });
     add("fb", [] {
         const Settings::Social& social = appSettings().social;
-        FacebookManager::instance().openAppInvite(social.inviteLink, social.invitePicture);
+        FacebookManager::instance().openAppInvite(social.consoleInviteLink, social.consoleInvitePicture);
     });
 
     // Developer tests

@@ -22,6 +22,9 @@ TEST(CommandLine, ReadsTheSettingsFileAndLetsFlagsHoldOverIt) {
         ads.event_zone = { android = "a1", ios = "i1" }
         games_services.achievements.totalGold = "g"
         portal.library_hosts = ["one.example", "two.example"]
+        social.invite_link = "https://players.example"
+        social.console_invite_link = "https://developers.example"
+        social.console_invite_picture = "https://developers.example/invite.png"
         [[games_services.quests]]
         id = "q1"
         reward = '{"rubies":5}'
@@ -33,6 +36,9 @@ TEST(CommandLine, ReadsTheSettingsFileAndLetsFlagsHoldOverIt) {
     EXPECT_EQ(options.settings.ads.eventZone.on(options.device), "i1");
     EXPECT_EQ(options.settings.gamesServices.achievements.at("totalGold"), "g");
     EXPECT_THAT(options.settings.portal.libraryHosts, ElementsAre("one.example", "two.example"));
+    EXPECT_EQ(options.settings.social.inviteLink, "https://players.example");
+    EXPECT_EQ(options.settings.social.consoleInviteLink, "https://developers.example");
+    EXPECT_EQ(options.settings.social.consoleInvitePicture, "https://developers.example/invite.png");
     ASSERT_EQ(options.settings.gamesServices.quests.size(), 1u);
     EXPECT_EQ(options.settings.gamesServices.quests[0].reward, R"({"rubies":5})");
     EXPECT_THAT(read({"--help"}).answer, HasSubstr("--data-dir"));

@@ -1,4 +1,5 @@
 #include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
 #include "core/numbers/BigNumber.h"
 #include "core/time/Meters.h"
 #include "core/time/ServerTimeKeeper.h"
@@ -12,6 +13,7 @@
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
 #include "platform/native/AdNetworks.h"
+#include "platform/native/SocialNetwork.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
 #include "support/game/Play.h"
@@ -386,6 +388,33 @@ TEST_F(ConsoleCommands, AResetStartsANewPlayerAndTheBattleGoesOn) {
     EXPECT_EQ(user().highestFinishedZonePersist, 0);
     EXPECT_TRUE(user().gold.eqN(0));
     EXPECT_EQ(killForNextMonster()->level, 1);
+}
+
+TEST_F(ConsoleCommands, TheInvitationTryUsesAddressesOfItsOwn) {
+    struct Invitations : SocialNetwork {
+        bool isSupported() const override { return true; }
+        void initialiseApp(const std::string&) override {}
+        void openSession(const std::vector<std::string>&, bool, bool) override {}
+        bool isSessionOpen() const override { return false; }
+        bool isMessageDialogSupported() const override { return true; }
+        void openMessageDialog(const Share&, Callback) override {}
+        void openAppInvite(const std::string& appLink, const std::string& previewImage, Callback) override {
+            sent.emplace_back(appLink, previewImage);
+        }
+        std::vector<std::pair<std::string, std::string>> sent;
+    };
+    const auto invitations = std::make_shared<Invitations>();
+    installNative<SocialNetwork>(invitations);
+    Settings::Social& social = appSettings().social;
+    social.inviteLink = "https://players.example/invite";
+    social.invitePicture = "https://players.example/invite.png";
+    social.consoleInviteLink = "https://developers.example/invite";
+    social.consoleInvitePicture = "https://developers.example/invite.png";
+
+    run("fb");
+    using Sent = std::pair<std::string, std::string>;
+    EXPECT_THAT(invitations->sent, testing::ElementsAre(Sent("https://developers.example/invite",
+                                                             "https://developers.example/invite.png")));
 }
 
 TEST_F(ConsoleCommands, TheVideoTryAsksAMomentLaterAndShowsSecondsAfter) {

@@ -25,7 +25,8 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || fail "$(cat "$scratch/install.log")"
 
 for file in bin/ostrevan bin/ostrevan-server share/applications/ostrevan.desktop \
-    share/icons/hicolor/512x512/apps/ostrevan.png share/ostrevan/assets/data/staticdata.json \
+    share/icons/hicolor/512x512/apps/ostrevan.png share/metainfo/org.ostrevan.Ostrevan.metainfo.xml \
+    share/ostrevan/assets/data/staticdata.json \
     share/ostrevan/assets/images/icon.png; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
@@ -36,6 +37,14 @@ entry=$prefix/share/applications/ostrevan.desktop
 for line in '[Desktop Entry]' 'Type=Application' 'Exec=ostrevan' 'Icon=ostrevan'; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
 done
+
+# What a software centre reads: valid by the AppStream rules, and pointing at the desktop entry installed beside it.
+metainfo=$prefix/share/metainfo/org.ostrevan.Ostrevan.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    fail "the metainfo file is not valid: $(cat "$scratch/appstream.log")"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[[ -n $launchable && -s $prefix/share/applications/$launchable ]] ||
+    fail "the metainfo file launches '$launchable', which was not installed"
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"

@@ -5,6 +5,8 @@
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenaries.h"
 #include "models/save/SaveManager.h"
+#include "models/save/SaveText.h"
+#include "platform/io/Digests.h"
 #include "platform/io/Files.h"
 #include "platform/runtime/Log.h"
 #include "support/models/RulesTest.h"
@@ -176,6 +178,22 @@ TEST_F(Resetting, HardResetLeavesANewPlayerButForTheGildGenerator) {
         (*document)["mercenaries"].erase("mercRoller");  // seeded from it
     }
     EXPECT_EQ(Json::diff(afterReset, newPlayer), Json::array());
+}
+
+TEST_F(Resetting, AnImportedOldTextKeepsTheGildGeneratorOfThePlayer) {
+    const Random generator = *user().epicRoller;
+    Json old = parseJson(user().toJson());
+    old.erase("epicRoller");  // saved before there were gilds to draw
+    old["mercenaries"].erase("mercRoller");
+    old["gold"] = "777";
+    jump(5000);  // so that a generator seeded now would differ
+
+    SaveText::importRecord(user(), SaveText::toAntiCheatFormat(base64Encode(old.dump())));
+    EXPECT_EQ(user().gold, 777) << "the text was imported";
+    EXPECT_EQ(user().epicRoller->seed, generator.seed);
+    EXPECT_EQ(user().epicRoller->numUses, 1);
+    EXPECT_EQ(user().mercenaries->mercRoller->seed, std::fmod(generator.seed + 111'111, Random::MAX_DRAW))
+        << "seeded from the generator that was kept";
 }
 
 TEST_F(Saving, TranscendingWithoutSoulsGainsNothing) {

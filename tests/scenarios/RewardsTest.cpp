@@ -474,6 +474,50 @@ TEST_F(Rewards, ACodeIsReadFromWhatWasSentAndEveryReplyIsPaidOnce) {
     }
 }
 
+TEST_F(Rewards, ThePremiumPopupShowsTheBalanceAsItChanges) {
+    launch();
+    runtime().dispatch([this] { user().rubies = 12; });
+    runtime().dispatch([this] { popups().showQuickBuy(40); });
+    stepFrames(5);
+    ASSERT_TRUE(findText("12"));
+    runtime().dispatch([this] { user().addRubies(3000); });  // a quest, say, pays meanwhile
+    advance(1100);
+    saveShot("premium_popup_after_the_balance_changed");
+    EXPECT_TRUE(findText("3012"));
+    EXPECT_FALSE(findText("12"));
+}
+
+TEST_F(Rewards, WhileACodeIsOutTheScreenSaysNothingOfTheLastOne) {
+    launch();
+    runtime().dispatch([this] {
+        user().ticketsUsed = "ABCDEFG5R,";
+        popups().showRedeemScreen();
+    });
+    stepFrames();
+    tapNode("email");
+    typeText("ABCDEFG5R");
+    tapText("Redeem");
+    ASSERT_TRUE(findText("Ticket already redeemed"));
+    EXPECT_TRUE(http().requests.empty());
+
+    tapNode("email");
+    typeText("0R");  // another code: ABCDEFG5R0R
+    tapText("Redeem");
+    ASSERT_EQ(http().requests.size(), 1u);
+    advance(500);
+    saveShot("redeem_code_out");
+    EXPECT_FALSE(findText("Ticket already redeemed"));
+    const auto status = std::dynamic_pointer_cast<TextField>(findNode("errorText"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), "");
+
+    http().reply(0, R"({"success":"nope"})");
+    stepFrames(2);
+    EXPECT_TRUE(findText("Error: Invalid Code"));
+    tapText("Redeem");  // the same code, to the backend again
+    EXPECT_EQ(status->text(), "") << "the refusal belongs to the request before";
+}
+
 TEST_F(Rewards, AReplyThatComesAfterThePopupClosedIsStillPaidAndSaved) {
     launch();
     runtime().dispatch([this] { popups().showRedeemScreen(); });

@@ -85,6 +85,9 @@ struct Settings {
         std::string appId;
         std::string inviteLink;
         std::string invitePicture;
+        /// The invitation that the developer console sends, kept apart from the players' own.
+        std::string consoleInviteLink;
+        std::string consoleInvitePicture;
         std::string makerLink;
         std::string makerPicture;
     } social;

@@ -90,6 +90,7 @@ void RedeemCodes::submit(Game& game, const std::string& code) {
     if (_loader.isLoading()) return;
     if (contains(game.userData().ticketsUsed.value_or(""), code + ","))
         return statusChanged.emit(_("Ticket already redeemed"));
+    statusChanged.emit("");  // what became of an earlier code says nothing of this one
     _loader.load(
         appSettings().backend.url + "/useTicket.php", [this, &game, code] { onTicketLoaded(game, code); },
         [this, &game](const std::string&) { onTicketError(game); }, {{"r", code}});

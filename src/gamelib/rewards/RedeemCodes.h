@@ -18,7 +18,7 @@ public:
     /// Ignored while an earlier code is still out.
     void submit(Game& game, const std::string& code);
 
-    /// What became of a code, as a translated line for the popup.
+    /// What became of a code, as a translated line for the popup; empty while a code is out.
     Signal<const std::string&> statusChanged;
 
 private:

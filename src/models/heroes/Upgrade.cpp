@@ -2,6 +2,7 @@
 
 #include "core/text/Formatters.h"
 #include "core/text/Translate.h"
+#include "core/text/UIColorCodes.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "platform/runtime/NumberText.h"
@@ -25,11 +26,6 @@ constexpr std::pair<std::string_view, UpgradeEffect> EFFECT_NAMES[] = {
 };
 
 constexpr double PRICE_FACTOR_BY_TIER[] = {10, 25, 100, 800, 8000, 40'000, 400'000};
-
-constexpr std::string_view PRICE_COLOR = "#ffff00";
-constexpr std::string_view HERO_COLOR = "#7fd4ff";
-constexpr std::string_view VALUE_COLOR = "#8cf08c";
-constexpr std::string_view DESCRIPTION_COLOR = "#c8c8c8";
 
 std::string heroName(int heroId) {
     return heroId > 0 ? Hero(heroId).name() : std::string();
@@ -93,11 +89,13 @@ std::string Upgrade::getShortTooltip() const {
 
 std::string Upgrade::tooltip() const {
     using StringFormatter::colorize;
-    std::string text = _("Cost %s Drell", colorize(shortenNumber(cost()), PRICE_COLOR)) + "\n";
+    using namespace UIColorCodes;
+    std::string text = _("Cost %s Drell", colorize(shortenNumber(cost()), GLOBALHUD_GOLD_TOOLTIP_SUBTEXT)) + "\n";
     if (!currentUser().hasHeroWithLevel(heroId(), heroLevelRequired()))
-        text += _("Requires adventurer level: %s\n", heroLevelRequired());
-    text += effectSentence(colorize(heroName(row().targetHeroId), HERO_COLOR), colorize(row().valueText, VALUE_COLOR));
-    return text + "\n\n" + colorize(description(), DESCRIPTION_COLOR);
+        text += colorize(_("Requires adventurer level: %s\n", heroLevelRequired()), ITEM_DETAILED_NEGATIVE);
+    text += effectSentence(colorize(heroName(row().targetHeroId), ITEM_DETAILED_STATS),
+                           colorize(row().valueText, ITEM_DETAILED_STATS));
+    return text + "\n\n" + colorize(description(), ITEM_DETAILED_FLAVOR);
 }
 
 std::string Upgrade::effectSentence(const std::string& hero, const std::string& value) const {

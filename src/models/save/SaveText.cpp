@@ -65,9 +65,15 @@ std::string SaveText::exportRecord(UserData& user) {
 }
 
 void SaveText::importRecord(UserData& user, std::string_view text) {
-    const auto imported = SaveManager::readRecord(base64Decode(unseal(text)).value_or(""));
+    const std::string json = base64Decode(unseal(text)).value_or("");
+    // A text that cannot be brought up to date throws here, before anything has changed.
+    SaveManager::readRecord(json);
+    // The record that is poured is read as it was saved: a child that an old text lacks stays missing, so the live
+    // record keeps its own (the gild generator above all), and it is brought up to date as it settles.
+    UserData imported;
+    imported.fromSavedText(json);
     user.init();
-    user.fromModel(*imported);
+    user.fromModel(imported);
     user.resetGame.emit();
     user.needsActionBarUpdate = true;
 }

@@ -3,6 +3,7 @@
 #include "core/data/StaticData.h"
 #include "core/text/Formatters.h"
 #include "core/text/Translate.h"
+#include "core/text/UIColorCodes.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/UIFunctionalityProvider.h"
 #include "framework/utils/NodeUtils.h"
@@ -20,7 +21,6 @@
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/widgets/UIColorCodes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "core/text/Formatters.h"
 #include "core/text/Translate.h"
+#include "core/text/UIColorCodes.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/analytics/SkarvinFlurryManager.h"
 #include "gamelib/battle/BattleManager.h"
@@ -13,7 +14,6 @@
 #include "ui/TooltipManager.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/ToggleQuantityButton.h"
-#include "ui/widgets/UIColorCodes.h"
 
 #include <cmath>
 

@@ -17,11 +17,17 @@ BuyRubiesScreen::BuyRubiesScreen(SkarvinUIManager& uiManager) : _uiManager(uiMan
 void BuyRubiesScreen::setup() {
     SkarvinAdsManager& ads = _uiManager.battleManager().adsManager();
     setText("title", _("Voskites"));
-    setText("rubyCount", numberToText(_uiManager.userData().rubies));
+    updateRubyCount();
+    // A video, a quest or a code may pay while the popup is open.
+    _connections += _uiManager.juggler().repeatCall([this] { updateRubyCount(); }, 1);
     setText("earnButton.label", _("Free Voskites"));
     provideButton("earnButton", [&ads] { ads.promptRubyScreenAds(); });
     finishDialog(DIMMED);
     ads.preloadRubyScreenAds();
+}
+
+void BuyRubiesScreen::updateRubyCount() {
+    setText("rubyCount", numberToText(_uiManager.userData().rubies));
 }
 
 }  // namespace ostrevan

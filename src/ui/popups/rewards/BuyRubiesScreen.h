@@ -6,13 +6,14 @@ namespace ostrevan {
 
 class SkarvinUIManager;
 
-/// Opens when the player lacks premium currency: shows the balance of that moment, and offers a video for more.
+/// Opens when the player lacks premium currency: shows the balance, as it is each second, and offers a video for more.
 class BuyRubiesScreen : public Popup {
 public:
     explicit BuyRubiesScreen(SkarvinUIManager& uiManager);
 
 private:
     void setup() override;
+    void updateRubyCount();
 
     SkarvinUIManager& _uiManager;
 };
