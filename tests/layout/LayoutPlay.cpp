@@ -7,12 +7,14 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
+#include <cstdlib>
+
 namespace ostrevan {
 
 namespace {
 
 const LayoutRules& gameRules() {
-    static const LayoutRules rules{.bars = {"mainPanel"}, .scrollingLists = {"achievementRows"}};
+    static const LayoutRules rules{.bars = {"mainPanel"}, .scrollingLists = {"achievementRows", "symbolRows"}};
     return rules;
 }
 
@@ -42,7 +44,8 @@ void LegibleStage::expectLegible(const std::string& moment) {
     EXPECT_GT(report.textsChecked, 0) << where << ": no text on the stage";
     for (const std::string& fault : report.faults)
         ADD_FAILURE() << where << ": " << fault;
-    if (!report.faults.empty()) _game.saveShot("layout_" + moment + "_" + layoutCaseName(_case));
+    if (!report.faults.empty() || std::getenv("OSTREVAN_LAYOUT_SHOTS"))
+        _game.saveShot("layout_" + moment + "_" + layoutCaseName(_case));
 }
 
 void LayoutPlay::launchInLanguage() {

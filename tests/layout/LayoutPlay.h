@@ -38,7 +38,8 @@ public:
     /// From the next launch on, the game speaks the case's language.
     void speakFromNextLaunch();
     /// Fails with every fault of the stage as it stands, named after the moment and the case. A failing moment
-    /// leaves a picture of itself in the test's output folder.
+    /// leaves a picture of itself in the test's output folder, and so does every moment while
+    /// OSTREVAN_LAYOUT_SHOTS is set.
     void expectLegible(const std::string& moment);
 
 private:

@@ -1,0 +1,123 @@
+#include "app/SkarvinMain.h"
+#include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
+#include "framework/console/Console.h"
+#include "gamelib/rewards/SkarvinAdsManager.h"
+#include "layout/LayoutPlay.h"
+#include "models/PersistentVars.h"
+#include "models/UserData.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/ImportScreen.h"
+#include "ui/screens/PatchNotes.h"
+
+namespace ostrevan {
+namespace {
+
+class ScreensLayout : public LayoutPlay {
+protected:
+    void SetUp() override { launchInLanguage(); }
+
+    /// Late in a long game: big numbers everywhere, souls shown, every counter high.
+    void arrangeVeteran() {
+        game().console().processInput("goto 120");
+        for (const auto& [uid, hero] : user().heroCollection->heroes) {
+            hero->level = 975;
+            hero->epicLevel = 12;
+        }
+        user().gold = BigNumber("2.852e27");
+        user().totalGold = BigNumber("9.9e91");
+        user().heroSouls = BigNumber("3.1e22");
+        user().totalHeroSoulsFromAscensions = BigNumber("8e22");
+        user().primalSouls = BigNumber("7e19");
+        user().rubies = 123456;
+        user().totalClicks = 98'765'432;
+        user().totalKills = 4'321'098.5;
+        user().totalHeroLevels = 1'234'567;
+        user().numWorldResets = 321;
+        user().highestFinishedZone = 2875;
+        user().highestFinishedZonePersist = 2875;
+        user().purchasedGilds = 240;
+        user().attributes().recalculate();
+        advance(1000);
+        closeAll();
+    }
+
+    std::vector<Moment> generalScreens() {
+        const std::string longText = _("You ran out of time for the boss fight! Tap on the previous zone icon to go "
+                                       "back and farm drell. Level up your adventurers to get more damage before "
+                                       "trying the boss fight again.");
+        return {
+            {"options", [&] { popups().showOptions(); }},
+            {"stats", [&] { popups().showStats(); }},
+            {"achievements", [&] { hud().showAchievements(); }},
+            {"symbols", [&] { hud().showSymbolHelp(); }},
+            {"language", [&] { popups().showLanguageScreen(); }},
+            {"news_patch", [&] { popups().showNewsScreen("", PatchNotes::getPatchNotes()); }},
+            {"news_transcendence",
+             [&] { popups().showNewsScreen(_("About Transcendence"), PatchNotes::getTranscendenceNotes()); }},
+            {"import", [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }},
+            {"message", [this, longText] { popups().showMessage(longText); }},
+            {"confirmation", [this, longText] { popups().showConfirmation(longText); }},
+            {"triple_option",
+             [this, longText] {
+                 popups().showTripleOption(
+                     longText, [] {}, _("Watch Video"), [] {});
+             }},
+            {"spend_ruby", [&] { popups().showSpendRuby(250, _("Get 3 Equipments")); }},
+            {"welcome_back", [this, longText] { popups().showWelcomeScreen(longText); }},
+            {"ads_prompt", [&] { popups().showAdsPrompt({.reward = 15, .show = [] {}, .zoneId = "layout"}); }},
+            {"fake_ads", [&] { popups().showFakeAds(15, [] {}); }},
+            {"buy_rubies", [&] { popups().showBuyRubies(); }},
+            {"redeem", [&] { popups().showRedeemScreen(); }},
+            {"notification_toggle", [&] { popups().showNotificationTogglePopup(); }},
+            {"boss_fail_hint", [&] { popups().showBossFailHint(); }},
+            {"ascension_hint", [&] { popups().showAscensionHint(); }},
+            {"gilded_hero_help", [&] { popups().showGildedHeroHelp(); }},
+            {"level_100_hint", [&] { popups().showLevel100Hint(); }},
+            {"primal_boss_hint", [&] { popups().showPrimalBossHint(); }},
+            {"advanced_help", [&] { popups().showAdvancedHelp(); }},
+        };
+    }
+
+    std::vector<Moment> progressScreens() {
+        return {
+            {"hero_info_first", [&] { popups().showHeroInfo(1); }},
+            {"hero_info_later", [&] { popups().showHeroInfo(12); }},
+            {"ascension", [&] { popups().showAscensionScreen(); }},
+            {"transcension", [&] { popups().showTranscensionScreen(); }},
+            {"gilds", [&] { hud().showGildScreen(); }},
+            {"unpack_exalted",
+             [&] {
+                 popups().showUnpackExalted({2, 5, 9}, _("Gilded!"));
+             }},
+            {"unpack_zone_exalted", [&] { popups().showUnpackZoneExalted(true, 3, {4}, _("Gilded!")); }},
+        };
+    }
+};
+
+TEST_P(ScreensLayout, GeneralScreensEarly) {
+    expectLegible(generalScreens());
+}
+
+TEST_P(ScreensLayout, GeneralScreensLate) {
+    arrangeVeteran();
+    expectLegible(generalScreens());
+}
+
+TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
+    expectLegible(progressScreens());
+    arrangeVeteran();
+    auto late = progressScreens();
+    for (Moment& moment : late)
+        moment.name = "late_" + moment.name;
+    expectLegible(late);
+}
+
+LAYOUT_CASES(ScreensLayout);
+
+}  // namespace
+}  // namespace ostrevan
