@@ -9,6 +9,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/items/Items.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/scene/Clip.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -17,6 +18,7 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
+#include <set>
 #include <string>
 
 namespace ostrevan {
@@ -337,6 +339,65 @@ TEST_P(EquipmentPlay, AFullPileOfFourBonusItemsScrollsToItsLastButton) {
     tapNode("slot40");
     EXPECT_TRUE(TooltipManager::instance().visible());
     shot("tooltip");
+}
+
+TEST_P(EquipmentPlay, ThePriceOfThreeItemsSitsOnItsButtonInEveryLanguage) {
+    launchAscended();
+    run("additem 6");
+    for (const std::string language : {"en", "testlang"}) {
+        if (language != "en") {
+            user().language = language;
+            restart();
+            ui().popupManager().clear();  // the welcome
+        }
+        openItems();
+        const auto button = std::dynamic_pointer_cast<Sprite>(findNode("getMoreButton"));
+        const NodePtr price = findNode("itemsPrice");
+        ASSERT_TRUE(button && price);
+        const Rect face = button->children().front()->globalBounds();
+        const auto label = std::dynamic_pointer_cast<TextField>(button->children().back());
+        ASSERT_TRUE(label);
+        const Rect gemAndAmount = price->parent()->globalBounds();
+        EXPECT_TRUE(face.contains({gemAndAmount.x, gemAndAmount.y}) &&
+                    face.contains({gemAndAmount.right() - 1, gemAndAmount.bottom() - 1}))
+            << language << ": the price lies on the button";
+        EXPECT_NEAR(gemAndAmount.center().y, label->globalBounds().center().y, 1)
+            << language << ": on the label's line";
+        const Rect words = label->textBounds();
+        EXPECT_LT(label->globalBounds().x + words.right(), gemAndAmount.x) << language << ": after the label";
+        shot("get_three_" + language);
+        tapNode("closeButton");
+        advance(300);
+    }
+}
+
+TEST_P(EquipmentPlay, AShutChestStaysShutUnderThePointerAndIdlesFromAnyFrame) {
+    launchAscended();
+    std::set<int> firstFrames;
+    for (int opening = 0; opening < 300; ++opening) {
+        ui().popupManager().showUnpackItems(user().purchaseThreeItems());
+        const auto chest = std::dynamic_pointer_cast<Clip>(findNode("chest1"));
+        ASSERT_TRUE(chest);
+        const auto idle = chest->child<Clip>("idle");
+        ASSERT_GE(idle->totalFrames(), 14);
+        firstFrames.insert(idle->currentFrame());
+        if (opening == 0) {
+            moveTo(centerOf(chest));
+            stepFrames(5);
+            EXPECT_EQ(chest->currentLabel(), "shut") << "the pointer over a chest opens nothing";
+            shot("chest_under_pointer");
+            moveTo({5, 5});
+            stepFrames();
+            EXPECT_EQ(chest->currentLabel(), "shut");
+            tap(chest);
+            EXPECT_EQ(chest->currentLabel(), "open") << "a tap does";
+        }
+        pressKey(Key::BACK);
+        user().items->salvageAllJunk();
+    }
+    EXPECT_EQ(*firstFrames.begin(), 1);
+    EXPECT_EQ(*firstFrames.rbegin(), 14) << "the last frame too";
+    EXPECT_EQ(firstFrames.size(), 14u);
 }
 
 }  // namespace ostrevan

@@ -1,4 +1,5 @@
 #include "models/mercenaries/Mercenaries.h"
+#include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
@@ -8,6 +9,7 @@
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenary.h"
+#include "models/mercenaries/MercenaryLines.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -15,9 +17,12 @@
 #include "ui/TooltipManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/MainPanel.h"
+#include "ui/mercenaries/MercenaryEntry.h"
 #include "ui/popups/PopupManager.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 namespace ostrevan {
@@ -29,6 +34,17 @@ std::string nameOf(Device device) {
 }
 
 constexpr double HOUR_MS = 3'600'000;
+
+/// The panel's texts and buttons as they show, on the stage.
+void collectShownParts(const Node& node, std::vector<std::pair<std::string, Rect>>& parts) {
+    if (!node.visible()) return;
+    const auto field = dynamic_cast<const TextField*>(&node);
+    if ((field && !field->text().empty()) || node.name().ends_with("Button"))
+        parts.emplace_back(field ? field->text() : node.name(), node.globalBounds());
+    if (const auto sprite = dynamic_cast<const Sprite*>(&node))
+        for (const NodePtr& child : sprite->children())
+            collectShownParts(*child, parts);
+}
 
 }  // namespace
 
@@ -63,6 +79,24 @@ public:
         restartRuntime();
         launch();
         runtime().dispatch([this] { ui().popupManager().clear(); });  // the welcome
+    }
+
+    /// The quip's balloon, which must leave every text and button of the panel readable and free.
+    void expectQuipClearOfThePanel(const std::string& quip) {
+        const auto bubble = std::dynamic_pointer_cast<Sprite>(findNode(MercenaryEntry::QUIP_NAME));
+        ASSERT_TRUE(bubble) << quip;
+        EXPECT_EQ(bubble->find<TextField>("quipText")->text(), quip);
+        const Rect balloon = bubble->find<Node>("quipBubble")->globalBounds();
+        EXPECT_GE(balloon.x, 0) << quip;
+        EXPECT_LE(balloon.right(), SCREEN_WIDTH) << quip;
+        const auto words = bubble->find<TextField>("quipText");
+        EXPECT_LE(words->textWidth(), words->boxWidth() + 0.5) << "the quip fits its balloon: " << quip;
+        EXPECT_LE(words->textHeight(), words->boxHeight() + 0.5) << "the quip fits its balloon: " << quip;
+        std::vector<std::pair<std::string, Rect>> parts;
+        collectShownParts(*findNode("mercenaryPanel"), parts);
+        ASSERT_FALSE(parts.empty());
+        for (const auto& [part, bounds] : parts)
+            EXPECT_FALSE(balloon.intersects(bounds)) << "\"" << quip << "\" covers " << part;
     }
 
     /// Whether that part of the mercenary's row is showing, were the row scrolled into view.
@@ -102,9 +136,9 @@ public:
     void sendOnQuest(int slot, int offer) {
         tapRow(slot, "questButton");
         ASSERT_TRUE(isOpen("questChoice"));
-        EXPECT_FALSE(findText("Accept")) << "nothing is picked yet";
+        EXPECT_FALSE(findText(_("Accept"))) << "nothing is picked yet";
         tapNode("quest" + std::to_string(offer));
-        tapText("Accept");
+        tapText(_("Accept"));
         EXPECT_FALSE(isOpen("questChoice"));
     }
 };
@@ -338,6 +372,86 @@ TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
     EXPECT_TRUE(mercenary(2).canStartQuest());
     advance(4000);  // the quips fade
     shot("five_scrolled");
+}
+
+TEST_P(MercenariesPlay, QuipsSpeakInABalloonAboveThePanelInEveryLanguage) {
+    launchAscended(200);
+    for (const std::string language : {"en", "testlang"}) {
+        if (language != "en") {
+            user().language = language;
+            restart();
+            ui().popupManager().clear();  // the welcome
+        }
+        openTab();
+        while (findNode("hireButton")) {
+            drag({320, screenHeight() - 120}, {320, screenHeight() - 420}, 300);  // the button follows the last row
+            advance(1500);
+            tapNode("hireButton");
+            tapText(_("Yes"));
+            advance(300);
+            ASSERT_TRUE(findNode(MercenaryEntry::QUIP_NAME)) << "the new one introduces itself";
+            advance(3500);
+        }
+        for (const auto& [slot, mercenary] : roster().mercenaries)
+            mercenary->lastQuestDuration = 0;  // all at home, from the English round too
+        tapNode("panelCloseButton");
+        advance(500);
+        openTab();  // at the top of the list
+
+        // The first and the last row in view say what they set out with.
+        std::map<double, int> inView;  // by their height on the screen
+        for (const auto& [slot, mercenary] : roster().mercenaries)
+            if (const NodePtr button = rowPart(slot, "questButton");
+                button && centerOf(button).y < screenHeight() - 100)  // clear of the tab bar
+                inView[centerOf(button).y] = slot;
+        ASSERT_GE(inView.size(), 2u);
+        const int first = inView.begin()->second;
+        const int last = inView.rbegin()->second;
+        for (const int slot : {first, last}) {
+            roster().mercenaries.at(slot)->timeToDie = 10 * 24 * HOUR_MS / 1000;
+            sendOnQuest(slot, 1);
+            advance(300);
+            const auto bubble = std::dynamic_pointer_cast<Sprite>(findNode(MercenaryEntry::QUIP_NAME));
+            ASSERT_TRUE(bubble) << "slot " << slot;
+            expectQuipClearOfThePanel(bubble->find<TextField>("quipText")->text());
+            shot("quip_" + language + "_" + std::to_string(slot));
+            advance(2600);
+            EXPECT_TRUE(findNode(MercenaryEntry::QUIP_NAME)) << "a quip stays three seconds";
+            advance(500);
+            EXPECT_FALSE(findNode(MercenaryEntry::QUIP_NAME)) << "and then fades";
+        }
+
+        // Every line of every table, the longest among them.
+        const auto row = std::make_shared<MercenaryEntry>(roster().mercenaries.at(0), user(), ui());
+        const auto sayAll = [&](const auto& table) {
+            for (const std::string_view line : table) {
+                row->showQuip(_(line));
+                advance(300);
+                expectQuipClearOfThePanel(_(line));
+            }
+        };
+        sayAll(mercenaryLines::startQuips);
+        sayAll(mercenaryLines::creationQuips);
+        sayAll(mercenaryLines::reviveQuips);
+        sayAll(mercenaryLines::completeQuips);
+        row->dispose();
+    }
+}
+
+TEST_P(MercenariesPlay, EveryQuipOfATableCanBeSaidTheLastOneToo) {
+    launchAscended();
+    openTab();
+    const auto row = std::make_shared<MercenaryEntry>(roster().mercenaries.at(0), user(), ui());
+    std::set<std::string> said;
+    for (int quip = 0; quip < 400; ++quip) {
+        row->showStartQuip();
+        const auto bubble = std::dynamic_pointer_cast<Sprite>(findNode(MercenaryEntry::QUIP_NAME));
+        ASSERT_TRUE(bubble);
+        said.insert(bubble->find<TextField>("quipText")->text());
+    }
+    EXPECT_EQ(said.size(), mercenaryLines::startQuips.size());
+    EXPECT_TRUE(said.contains("Start composing the ballad.")) << "the table's last line";
+    row->dispose();
 }
 
 TEST_P(MercenariesPlay, AHireShortOfVoskitesOpensTheWayToMoreAndHiresNobody) {

@@ -6,6 +6,7 @@
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "platform/scene/Clip.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -89,6 +90,22 @@ TEST_F(GildChests, ClosingAtAnyMomentCancelsTheRevealAndKeepsTheGild) {
     EXPECT_EQ(chests()->opened(), 1);
     pressKey(Key::BACK);
     EXPECT_FALSE(chests());
+}
+
+TEST_F(GildChests, AShutChestStaysShutUnderThePointer) {
+    arrangeZoneGifts();
+    ui().popupManager().showUnpackExalted({2, 3, 4});
+    stepFrames();
+    const auto chest = std::dynamic_pointer_cast<Clip>(part("chest1"));
+    moveTo(centerOf(chest));
+    stepFrames(5);
+    EXPECT_EQ(chest->currentLabel(), "shut") << "the pointer over a chest opens nothing";
+    saveShot("gild_chest_under_pointer");
+    moveTo({5, 5});
+    stepFrames();
+    EXPECT_EQ(chest->currentLabel(), "shut");
+    tap(chest);
+    EXPECT_EQ(chest->currentLabel(), "open") << "a tap does";
 }
 
 TEST_F(GildChests, TheConsoleGildsRevealTheFirstRound) {

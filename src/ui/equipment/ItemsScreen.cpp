@@ -60,7 +60,6 @@ constexpr double GET_MORE_LABEL_X = 300;
 constexpr double GET_MORE_LABEL_WIDTH = 170;
 constexpr double PRICE_ICON_X = 390;
 constexpr double PRICE_TEXT_X = 424;
-constexpr double PRICE_RAISE = 15;
 
 PremiumItem threeItems() {
     return PremiumItem(PremiumItemManager::ITEMS_ID);
@@ -207,8 +206,11 @@ void ItemsScreen::updateExtraButtons() {
     const bool hasJunk = _userData.items->salvageLength() > 0;
     _salvageButton->setVisible(hasJunk);
     _salvageButton->display()->setPosition(SCREEN_WIDTH / 2, lastY + SALVAGE_BUTTON_DROP);
-    _getMoreButton->display()->setPosition(SCREEN_WIDTH / 2, lastY + GET_MORE_BUTTON_DROP);
-    _price->setY(lastY + GET_MORE_BUTTON_DROP - PRICE_RAISE);
+    const NodePtr& button = _getMoreButton->display();
+    button->setPosition(SCREEN_WIDTH / 2, lastY + GET_MORE_BUTTON_DROP);
+    // On the label's line, which the button's face holds whole; higher up the price would stick out of the face.
+    const TextFieldPtr& label = _getMoreButton->text();
+    _price->setY(button->y() - button->pivotY() + label->y() + label->height() / 2);
     _scroller.updateContentDimensions();
 }
 

@@ -27,6 +27,7 @@
 namespace ostrevan {
 namespace {
 
+/// A closed chest starts its idle loop on any of its frames, from 1 to this.
 constexpr int IDLE_FRAMES = 14;
 constexpr double REVEAL_SECONDS = 0.51;
 constexpr double FANFARE_SECONDS = 0.01;
@@ -70,9 +71,11 @@ void UnpackItemScreen::setup() {
         const bool hasItem = i < static_cast<int>(_items.size());
         chest->setVisible(hasItem);
         if (!hasItem) continue;
-        chest->child<Clip>("idle")->gotoAndPlay(plainRandom().integer(1, IDLE_FRAMES));
-        UIFunctionalityProvider::provideBasicButton(chest, [this, i] { onChestTap(i); },
-                                                    {.clickSoundId = UISoundProvider::KEEP_SOUND});
+        chest->child<Clip>("idle")->gotoAndPlay(plainRandom().integer(1, IDLE_FRAMES + 1));
+        // The default hover would step the clip to its second frame, which shows the chest open.
+        UIFunctionalityProvider::provideBasicButton(
+            chest, [this, i] { onChestTap(i); },
+            {.onOver = [] {}, .onOut = [] {}, .clickSoundId = UISoundProvider::KEEP_SOUND});
         chest->setUseHandCursor(true);
     }
     buildIcons();

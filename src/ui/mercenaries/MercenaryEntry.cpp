@@ -12,7 +12,9 @@
 #include "models/mercenaries/Mercenaries.h"
 #include "models/mercenaries/Mercenary.h"
 #include "models/mercenaries/MercenaryLines.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/motion/Tween.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/BattleGeometry.h"
@@ -45,7 +47,27 @@ constexpr double QUIP_SECONDS = 3;
 constexpr double MESSAGE_RAISE = 35;
 constexpr double DISMISS_MESSAGE_SHIFT = 150;
 constexpr double TOOLTIP_RAISE = 130;
-constexpr double ROW_LINE = 67;
+
+// A quip is said in a bubble over the battle, just above the panel's wooden rim, since every part of a row holds
+// a text or a button. It starts in line with the rows and ends before the panel's close button.
+constexpr double QUIP_LEFT = 17;
+constexpr double QUIP_MOST_WIDTH = 520;
+constexpr double QUIP_MOST_TEXT_HEIGHT = 62;  // two lines
+constexpr double QUIP_TEXT_SIZE = 22;
+constexpr Point QUIP_PADDING{18, 9};
+constexpr double QUIP_CORNER = 16;
+constexpr double QUIP_OUTLINE = 3;
+/// The tail points down at the portraits' column.
+constexpr double QUIP_TAIL_X = QUIP_LEFT + ListRow::PORTRAIT_CENTRE.x;
+constexpr double QUIP_TAIL_HEIGHT = 16;
+constexpr double QUIP_TAIL_HALF_WIDTH = 13;
+/// How far the panel's rim stands above its top, and a little air.
+constexpr double QUIP_ABOVE_PANEL = 22;
+constexpr double QUIP_RISE = 14;
+constexpr double QUIP_SHOW_SECONDS = 0.25;
+constexpr double QUIP_FADE_SECONDS = 0.4;
+constexpr std::uint32_t QUIP_FILL = 0x4a3470;
+constexpr std::uint32_t QUIP_FILL_BOTTOM = 0x35244f;
 
 std::string rewardIconFrame(RewardType type) {
     switch (type) {
@@ -65,7 +87,48 @@ std::uint32_t colorOf(std::string_view hex) {
 
 template <std::size_t N>
 std::string_view anyLine(const std::array<std::string_view, N>& lines) {
-    return lines.at(static_cast<std::size_t>(plainRandom().integer(1, static_cast<int>(N)) - 1));
+    return plainRandom().pick(lines);  // each line as likely as the others, the last one too
+}
+
+/// A plum speech bubble whose tail's tip is the origin.
+SpritePtr makeQuipBubble(std::string_view text, std::uint32_t color) {
+    const auto bubble = std::make_shared<Sprite>();
+    bubble->setName(std::string(MercenaryEntry::QUIP_NAME));
+    bubble->setTouchable(false);
+    const auto field = std::make_shared<Sprite>();
+    const TextFieldPtr words = addLightText(*field, {0, 0, QUIP_MOST_WIDTH - 2 * QUIP_PADDING.x, QUIP_MOST_TEXT_HEIGHT},
+                                            QUIP_TEXT_SIZE, HAlign::Center);
+    words->setName("quipText");
+    GpuTextManager::setText(words, text);
+    words->setTextColor(color);
+    // The box shrinks to the text, which keeps its lines: they were broken for the wider box.
+    words->setWidth(std::ceil(words->textWidth()) + 2);
+    words->setHeight(std::ceil(words->textHeight()) + 2);
+
+    const double width = words->boxWidth() + 2 * QUIP_PADDING.x;
+    const double height = words->boxHeight() + 2 * QUIP_PADDING.y;
+    const double top = -QUIP_TAIL_HEIGHT - height;
+    const ShapeStyle ink{.fill = Color::fromRgb(INK_COLOR)};
+    const ShapeStyle plum{.fill = Color::fromRgb(QUIP_FILL), .fillBottom = Color::fromRgb(QUIP_FILL_BOTTOM)};
+    const double tail = QUIP_TAIL_X - QUIP_LEFT;  // in the bubble
+    bubble->addChild(Shape::polygon({{tail - QUIP_TAIL_HALF_WIDTH - QUIP_OUTLINE, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
+                                     {tail + QUIP_TAIL_HALF_WIDTH + QUIP_OUTLINE, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
+                                     {tail, 0}},
+                                    ink));
+    ShapeStyle body = plum;
+    body.stroke = Color::fromRgb(INK_COLOR);
+    body.strokeWidth = QUIP_OUTLINE;
+    const ShapePtr balloon = bubble->addChild(Shape::rectangle(width, height, body, {QUIP_CORNER, QUIP_CORNER}));
+    balloon->setName("quipBubble");
+    balloon->setY(top);
+    // Over the balloon's outline where the tail joins it.
+    bubble->addChild(Shape::polygon({{tail - QUIP_TAIL_HALF_WIDTH, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
+                                     {tail + QUIP_TAIL_HALF_WIDTH, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
+                                     {tail, -QUIP_OUTLINE * 1.8}},
+                                    ShapeStyle{.fill = Color::fromRgb(QUIP_FILL_BOTTOM)}));
+    bubble->addChild(words);
+    words->setPosition(QUIP_PADDING.x, top + QUIP_PADDING.y);
+    return bubble;
 }
 
 /// Also after the row is gone: a collection that recruits rebuilds the list first.
@@ -385,9 +448,14 @@ void MercenaryEntry::showCompleteQuip() {
 }
 
 void MercenaryEntry::showQuip(std::string_view text) {
-    const Sprite* holder = _display->parent();
-    const double line = holder ? std::trunc(BattleGeometry::panelTop()) + y() + holder->y() + ROW_LINE : 0;
-    showMessage(std::string(text), {SCREEN_WIDTH / 2, line}, QUIP_COLOR, QUIP_SECONDS);
+    TransientEffects& effects = _uiManager.battleUI().transientEffects();
+    effects.removeByName(QUIP_NAME);  // one speaker at a time
+    const SpritePtr bubble = makeQuipBubble(text, QUIP_COLOR);
+    const double tip = std::trunc(BattleGeometry::panelTop()) - QUIP_ABOVE_PANEL;
+    bubble->setPosition(QUIP_LEFT, tip + QUIP_RISE);
+    effects.addEffect(bubble, QUIP_SECONDS + QUIP_FADE_SECONDS);
+    tween(bubble, QUIP_SHOW_SECONDS, {.y = tip, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
+    tween(bubble, QUIP_FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = QUIP_SECONDS});
 }
 
 void MercenaryEntry::dispose() {

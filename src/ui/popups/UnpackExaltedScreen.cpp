@@ -79,7 +79,9 @@ void UnpackExaltedScreen::setup() {
         }
         box->gotoAndStop("shut");
         box->child<Clip>("anim")->gotoAndPlay(plainRandom().integer(FIRST_IDLE_FRAME, IDLE_FRAMES_END));
-        UIFunctionalityProvider::provideBasicButton(box, [this, index] { openChest(index); });
+        // The default hover would step the clip to its second frame, which shows the chest open.
+        UIFunctionalityProvider::provideBasicButton(box, [this, index] { openChest(index); },
+                                                    {.onOver = [] {}, .onOut = [] {}});
 
         const Hero* hero = _userData.heroCollection->findById(_heroes[index]);
         if (!hero) {
