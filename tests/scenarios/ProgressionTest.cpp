@@ -366,6 +366,7 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     tapText("Get More");
     EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
+    advance(500);  // the slide
     const NodePtr shopRow = findNode("shopItem4");
     ASSERT_TRUE(shopRow);
     EXPECT_LE(shopRow->globalBounds().bottom(), stage().height() - 60) << "the list moved up to the Tessarins";
