@@ -660,7 +660,11 @@ TEST_P(ProgressionFits, TheTopBarsDpsNoteFitsAt22PointsIn75) {
     launchInLanguage();
     giveLateCards();
     user().gold = BigNumber::fromParts(8.88, 288);
-    // The longest note, and the longest number before it that has a suffix.
+    // The longest note, after a number of damage per second with a suffix.
+    Hero& hero = user().heroCollection->getById(30);
+    hero.level = 4000;
+    hero.damageMultiplier = BigNumber::fromParts(5.55, 20);
+    user().attributes().recalculate();
     advance(61'000);
     const auto note = std::dynamic_pointer_cast<TextField>(findNode("dpsNote"));
     const auto dps = std::dynamic_pointer_cast<TextField>(findNode("dps"));
