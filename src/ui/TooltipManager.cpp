@@ -59,6 +59,13 @@ void GenericTooltip::setTexts(std::string_view header, std::string_view body) {
     _body->setHeight(_background->height() - _body->boundsIn(*_display).y);
 }
 
+void GenericTooltip::fitHeight(double height) {
+    if (_background->height() <= height) return;
+    _body->setHeight(std::max(0.0, height - BOX_PADDING - _header->textHeight()));
+    _body->shrinkToFit();
+    _background->setHeight(_header->textHeight() + _body->textHeight() + BOX_PADDING);
+}
+
 void GenericTooltip::positionToAnchor(const Node& anchor) {
     const Rect bounds = space().globalMatrix().inverted().apply(anchor.globalBounds());
     const double width = _background->width();

@@ -17,6 +17,8 @@ public:
     void showCentred(std::string_view header, std::string_view body, std::optional<double> top = std::nullopt);
     /// To the anchor's right, or to its left where there is no room.
     void positionToAnchor(const Node& anchor);
+    /// Shrinks the body's letters until the box is at most `height` high. The next texts start at full size again.
+    void fitHeight(double height);
 
 protected:
     void setup() override;

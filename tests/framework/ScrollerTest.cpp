@@ -1,5 +1,6 @@
 #include "framework/scroll/Scroller.h"
 #include "platform/scene/Shape.h"
+#include "platform/scene/input/Gestures.h"
 #include "support/scene/TestScene.h"
 
 namespace ostrevan {
@@ -66,6 +67,22 @@ TEST_F(Scrolling, NeverMovesBeforeADragWhileDisabledOrOnceDisposed) {
     scroller->dispose();
     advance(500);
     EXPECT_EQ(rows->y(), -200);
+}
+
+TEST_F(Scrolling, APressThatDragsTheListIsNoTapOnARowInIt) {
+    makeList();
+    int taps = 0;
+    const TapGesture tapOnRow(rows->children().front(), [&](Point) { ++taps; });
+    // Within a tap's slop, but past the list's dead zone; and a drag while the list is disabled.
+    drag({300, 300}, {300, 285}, 100);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(rows->y(), -15);
+
+    tap({300, 300});
+    drag({300, 300}, {300, 305}, 100);  // inside the dead zone
+    scroller->disabled = true;
+    drag({300, 300}, {300, 285}, 100);
+    EXPECT_EQ(taps, 3) << "the list moved for none of these";
 }
 
 TEST_F(Scrolling, APercentageMovesTheContentThere) {

@@ -7,11 +7,15 @@
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/save/SaveText.h"
+#include "models/skills/ActionBar.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Sound.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/popups/PopupManager.h"
 
@@ -329,6 +333,81 @@ TEST_P(HeroesPlay, AVeteranSeesTheBossTimerTheSoulsAndTheWholeList) {
     }
     EXPECT_TRUE(buyAllInView()) << "from the second ascension on, below the last hero listed";
     shot("veteran_heroes_tab_end");
+}
+
+}  // namespace ostrevan
+
+namespace ostrevan {
+
+TEST_P(HeroesPlay, ATapOnTheTopBarOpensTheSymbolsWithoutASoundOrABounce) {
+    launch();
+    advance(1000);
+    int taps = 0;
+    const Connection listening = Audio::instance().started.connect([&](const Sound& sound) {
+        if (sound.name() == "button") ++taps;
+    });
+    const NodePtr bar = findNode("topBar");
+    ASSERT_TRUE(bar);
+    tap(bar);
+    stepFrames(6);
+    EXPECT_TRUE(ui().gpuUI().getPopup("symbols"));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(bar->scaleX(), 1);
+
+    tapNode("closeButton");  // an ordinary button, to show that the sound is heard
+    EXPECT_EQ(taps, 1);
+}
+
+/// A press that drags a list far enough to move it, within a tap's slop, then lets go.
+TEST_P(HeroesPlay, ADragOnAListsRowIsNoTapButATapStillIs) {
+    launch();
+    UserData& player = user();
+    player.gold = BigNumber(1e6);
+    player.rubies = 1000;
+    for (const Skill& skill : ActionBar::skills())
+        player.unlockSkill(skill.id);
+    advance(1000);
+    const auto dragOn = [&](const NodePtr& node) {
+        const Point from = centerOf(node);
+        drag(from, from + Point{0, -15}, 150);
+        advance(1000);
+    };
+
+    openHeroesTab();
+    // Where the row's info tap listens: left of the button, over the hero's name.
+    const NodePtr name = rowPart(1, "damage");
+    ASSERT_TRUE(name);
+    dragOn(name);
+    EXPECT_FALSE(popups().getPopup("heroInfo")) << "a drag on a hero's row";
+    tap(name);
+    stepFrames();
+    EXPECT_TRUE(popups().getPopup("heroInfo")) << "a tap on the same place";
+    pressKey(Key::BACK);
+
+    dragOn(rowPart(1, "actionButton"));
+    EXPECT_EQ(brannoc().level, 0) << "a drag on the hire button";
+    tapLevelButton(1);
+    EXPECT_EQ(brannoc().level, 1);
+
+    tapNode("tab1");
+    advance(500);
+    dragOn(findNode("skill1"));
+    EXPECT_EQ(player.getSkillCooldown(1), 0) << "a drag on a skill";
+    tapNode("skill1");
+    EXPECT_GT(player.getSkillCooldown(1), 0);
+
+    tapNode("tab2");
+    advance(500);
+    const auto useButton = [&] {
+        const auto row = std::dynamic_pointer_cast<Sprite>(findNode("shopItem6"));
+        return row ? row->find<Node>("actionButton") : nullptr;
+    };
+    ASSERT_TRUE(useButton());
+    dragOn(useButton());
+    EXPECT_FALSE(popups().hasPopups()) << "a drag on a shop row's USE";
+    tap(useButton());
+    stepFrames();
+    EXPECT_TRUE(popups().hasPopups());
 }
 
 }  // namespace ostrevan

@@ -1,6 +1,8 @@
 #include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
+#include "models/LanguageManager.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -11,6 +13,7 @@
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/panels/skills/ActionBarUI.h"
@@ -363,9 +366,10 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     tapText("Get More");
     EXPECT_FALSE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
     EXPECT_EQ(ui().battleUI().mainPanel().currentTab(), Tab::Shop);
+    advance(500);  // the slide
     const NodePtr shopRow = findNode("shopItem4");
     ASSERT_TRUE(shopRow);
-    EXPECT_EQ(shopRow->parent()->y(), -280) << "the list moved up four steps of 70, to the Tessarins";
+    EXPECT_LE(shopRow->globalBounds().bottom(), stage().height() - 60) << "the list moved up to the Tessarins";
     EXPECT_TRUE(findText("Defeat level 105 to unlock Tessarins.")) << "none are sold before zone 105";
     player.highestFinishedZonePersist = 105;
     advance(2100);
@@ -549,5 +553,153 @@ TEST_P(ProgressionLooks, LateTabsAndSummoning) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, ProgressionLooks, testing::Values(Device::Android, Device::Desktop),
                          [](const auto& info) { return info.param == Device::Desktop ? "Desktop" : "Android"; });
+
+}  // namespace ostrevan
+
+namespace ostrevan {
+namespace {
+
+/// The tabs' fitting at both stage heights, in English and in the long test language, for what they show.
+class ProgressionFits : public Progression, public testing::WithParamInterface<std::tuple<Device, const char*>> {
+protected:
+    ProgressionFits() : Progression(std::get<0>(GetParam())) {}
+
+    void launchInLanguage() {
+        launch();
+        if (const std::string language = std::get<1>(GetParam()); language != "en")
+            runtime().dispatch([&] { LanguageManager::setLanguage(language, user()); });
+    }
+    std::string shot(std::string_view name) {
+        return std::string(name) + "_" + std::get<1>(GetParam()) +
+               (std::get<0>(GetParam()) == Device::Desktop ? "_853" : "_1136");
+    }
+    /// The thousands of minutes that late cards give the skills make their descriptions three lines long.
+    void giveLateCards() {
+        ownCards(25);
+        for (auto& [id, card] : user().ancients->ancients)
+            card->level = BigNumber::fromParts(3.7, 6 + id % 5);
+        user().attributes().recalculate();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothHeightsBothLanguages, ProgressionFits,
+                         testing::Combine(testing::Values(Device::Android, Device::Desktop),
+                                          testing::Values("en", "testlang")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Device::Desktop ? "Desktop" : "Android") +
+                                    "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace
+
+TEST_P(ProgressionFits, ACardsTooltipCoversNoButtonOfTheSummoning) {
+    launchInLanguage();
+    ownCards(3);
+    user().heroSouls = BigNumber(1000);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("summonButton");
+    ASSERT_TRUE(isOpen(PopupManager::ANCIENT_CHOICE_UID));
+    const auto popup =
+        std::dynamic_pointer_cast<Sprite>(ui().popupManager().getPopup(PopupManager::ANCIENT_CHOICE_UID)->display());
+    std::vector<std::string> buttons{"okayButton", "acceptCost", "rerollButton", "rerollCost", "closeButton"};
+    for (const int id : offer())
+        buttons.push_back("card" + std::to_string(id));
+
+    for (const int id : offer()) {
+        tapNode("card" + std::to_string(id));
+        const Rect tooltip = TooltipManager::instance().display()->globalBounds();
+        for (const std::string& button : buttons) {
+            const NodePtr part = popup->find<Node>(button);
+            ASSERT_TRUE(part) << button;
+            EXPECT_FALSE(part->visible() && tooltip.intersects(part->globalBounds()))
+                << "card " << id << "'s tooltip covers " << button;
+        }
+        EXPECT_LE(tooltip.bottom(), stage().height());
+    }
+    saveShot(shot("summoning_tooltip"));
+}
+
+TEST_P(ProgressionFits, ThreeLineSkillDescriptionsKeepClearOfTheirCardsBorder) {
+    launchInLanguage();
+    giveLateCards();
+    for (const Skill& skill : ActionBar::skills())
+        user().unlockSkill(skill.id);
+    advance(1000);
+    openTab(SKILLS_TAB);
+    advance(1000);
+    saveShot(shot("skills"));
+
+    // Inside the parchment's inner edge, under the name.
+    constexpr double BORDER = 10;
+    const auto bar = std::dynamic_pointer_cast<Sprite>(findNode("actionBar"));
+    ASSERT_TRUE(bar);
+    for (const int skillId : {6, 1, 9, 2, 8}) {
+        const auto button = bar->find<Sprite>("skill" + std::to_string(skillId));
+        ASSERT_TRUE(button) << skillId;
+        const auto name = button->find<TextField>("name");
+        const auto description = button->find<TextField>("description");
+        const double parchmentBottom = button->children().front()->boundsIn(*button).bottom();
+        const auto inButton = [](const TextField& field) {
+            Rect text = field.textBounds();
+            text.x += field.x();
+            text.y += field.y();
+            return text;
+        };
+        const Rect text = inButton(*description);
+        const Rect nameText = inButton(*name);
+        EXPECT_LE(text.bottom(), parchmentBottom - BORDER) << description->text();
+        EXPECT_GE(text.y, nameText.bottom()) << description->text();
+        if (skillId == 6) {
+            EXPECT_GE(description->numLines(), 3) << "the long one to look at";
+        }
+    }
+}
+
+TEST_P(ProgressionFits, TheTopBarsDpsNoteFitsAt22PointsIn75) {
+    launchInLanguage();
+    giveLateCards();
+    user().gold = BigNumber::fromParts(8.88, 288);
+    // The longest note, after a number of damage per second with a suffix.
+    Hero& hero = user().heroCollection->getById(30);
+    hero.level = 4000;
+    hero.damageMultiplier = BigNumber::fromParts(5.55, 20);
+    user().attributes().recalculate();
+    advance(61'000);
+    const auto note = std::dynamic_pointer_cast<TextField>(findNode("dpsNote"));
+    const auto dps = std::dynamic_pointer_cast<TextField>(findNode("dps"));
+    ASSERT_TRUE(note && dps) << "the idle note shows";
+    saveShot(shot("top_bar"));
+    EXPECT_EQ(note->boxWidth(), 75);
+    EXPECT_EQ(note->x(), dps->x() + 150);
+    const Rect bar = findNode("topBar")->globalBounds();
+    EXPECT_LE(note->globalBounds().right(), bar.right() - 20) << "inside the bar's dark strip";
+    EXPECT_LE(dps->globalBounds().x + dps->textWidth(), note->globalBounds().x);
+    EXPECT_EQ(note->format().size, 22) << "before it shrinks to fit its box";
+}
+
+TEST_P(ProgressionFits, GetMoreShowsTheTessarinRowWhileTheBannerIsStillForSale) {
+    launchInLanguage();
+    ownCards(10);
+    user().heroSouls = BigNumber(500);
+    user().rubies = 10;
+    ASSERT_FALSE(user().paidForRubyMultiplier);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    tapNode("summonButton");
+    tapNode("card" + std::to_string(offer()[0]));
+    tapNode("okayButton");
+    const auto getMore = findText(_("Get More"));
+    ASSERT_TRUE(getMore);
+    tap(getMore);
+    advance(500);
+    saveShot(shot("shop_get_more"));
+
+    const NodePtr row = findNode("shopItem4");
+    ASSERT_TRUE(row) << "the Tessarin row is in view";
+    const Rect place = row->globalBounds();
+    EXPECT_GE(place.y, findNode("shopPanel")->globalBounds().y + 40) << "below the balance";
+    EXPECT_LE(place.bottom(), stage().height() - 60) << "above the tab bar";
+}
 
 }  // namespace ostrevan

@@ -23,7 +23,11 @@ void ScrollHandler::release() {
 void ScrollHandler::onTouch(const TouchEvent& event) {
     switch (event.phase) {
     case TouchPhase::Began: return press(event.position);
-    case TouchPhase::Moved: return move(event.position);
+    case TouchPhase::Moved:
+        move(event.position);
+        // A press that has begun to drag the list is no tap on what lies in it, on any list and for good.
+        if (event.touch && _scroller.isDragging() && _scroller.isHoldAreaDone()) event.touch->isTaken = true;
+        return;
     case TouchPhase::Ended: return release();
     case TouchPhase::Hover: return;
     }

@@ -50,6 +50,8 @@ public:
     void fling();
     /// Whether the present or the last drag has left the dead zone.
     bool isHoldAreaDone() const { return _isHoldAreaDone; }
+    /// From the press that begins a drag to its release; not while the scroller is disabled from the first touch.
+    bool isDragging() const { return _isDragging; }
 
     // Settings
 

@@ -27,7 +27,8 @@ void GpuUI::bindButtons() {
         _settingsButton, [this] { _uiManager.popupManager().showOptions(); }, WITH_PRESS_EFFECT);
     provideBasicButton(
         _achievementButton, [this] { showAchievements(); }, WITH_PRESS_EFFECT);
-    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); });
+    // The bar is a button of its own kind: no bounce, no sound.
+    provideBasicButton(_topBar.display(), [this] { showSymbolHelp(); }, {.silent = true});
     provideBasicButton(
         _newsButton, [this] { _uiManager.popupManager().showNewsScreen("", PatchNotes::getPatchNotes()); },
         WITH_PRESS_EFFECT);

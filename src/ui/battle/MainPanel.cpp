@@ -86,11 +86,11 @@ void MainPanel::selectTab(Tab tab) {
     _battleUI.uiManager().gpuUI().panelHolder()->addChild(panel->display());
 }
 
-void MainPanel::selectShopTab(int row) {
+void MainPanel::selectShopTab(int itemId) {
     // An open shop stays where the player left it.
     if (_curTab == Tab::Shop) return;
     selectTab(Tab::Shop);
-    _shopPanel->slideTo(row);
+    _shopPanel->slideTo(itemId);
 }
 
 void MainPanel::summonedAncient(const Ancient& ancient) {

@@ -40,8 +40,8 @@ public:
     void selectTab(Tab tab);
     void selectNoTab();
     void selectAncientsTab() { selectTab(Tab::Ancients); }
-    /// Opens the shop with its list moved on by `row` steps; an open shop is left as it is.
-    void selectShopTab(int row = 0);
+    /// Opens the shop with the row of that premium item in view; an open shop is left as it is.
+    void selectShopTab(int itemId = 0);
     /// The summoning popup bought a card, which the open ancients tab lists.
     void summonedAncient(const Ancient& ancient);
     void selectTranscendenceTab() { selectTab(Tab::Transcendence); }

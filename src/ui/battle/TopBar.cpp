@@ -50,7 +50,7 @@ TopBar::TopBar() {
     _souls = addHudText(*_display, "souls", {88, 48, 222, 25});
     _clickDamage = addHudText(*_display, "clickDamage", {366, 19, 222, 25});
     _dps = addHudText(*_display, "dps", {366, 48, 150, 25});
-    _extraDps = addLabel(*_display, {516, 48, 72, 25}, 20, HAlign::Left);
+    _extraDps = addLabel(*_display, {516, 48, 75, 25}, TEXT_SIZE, HAlign::Left);
     _extraDps->setName("dpsNote");
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/UIFunctionalityProvider.h"
 #include "framework/utils/NodeUtils.h"
 #include "gamelib/analytics/SkarvinFlurryManager.h"
+#include "gamelib/rewards/PremiumItemManager.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
 #include "gamelib/sound/SoundIds.h"
 #include "gamelib/world/SkarvinBitmapManager.h"
@@ -34,8 +35,9 @@ constexpr double CARD_X[Ancients::OFFER_SIZE] = {80, 240, 400, 560};
 constexpr double CARD_SCALE = 0.64;
 constexpr double ARROW_RISE = 66;
 constexpr double TOOLTIP_Y = 460;
+/// Kept clear between the card's tooltip and the cards above it or the buttons below it.
+constexpr double TOOLTIP_GAP = 6;
 constexpr double WHOLE_DIGITS_BELOW = 100'000;
-constexpr int SHOP_ROW = 4;
 /// The layout fits the shortest screen; on a taller one the buttons move down, further from the card's tooltip.
 constexpr double LAYOUT_HEIGHT = 853;
 constexpr double MOST_BUTTON_DROP = 120;
@@ -125,6 +127,22 @@ void AncientChoiceScreen::onCardClick(std::size_t index) {
         StringFormatter::colorize(ancient.getProcessedEffectDescription(), UIColorCodes::ITEM_DETAILED_STATS) + "\n\n" +
         StringFormatter::colorize(ancient.getUpgradeDescription(), UIColorCodes::ITEM_DETAILED_WEAPON_STATS);
     TooltipManager::instance().showCentred(ancient.name(), body, TOOLTIP_Y);
+    placeTooltip();
+}
+
+void AncientChoiceScreen::placeTooltip() {
+    double top = 0;
+    for (const Card& card : _ancientButtons)
+        top = std::max(top, card.display->globalBounds().bottom() + TOOLTIP_GAP);
+    double bottom = screenHeight();
+    for (const char* part : {"okayButton", "acceptCost", "rerollButton", "rerollCost"})
+        bottom = std::min(bottom, _display->child(part)->globalBounds().y - TOOLTIP_GAP);
+
+    TooltipManager& tooltip = TooltipManager::instance();
+    tooltip.fitHeight(bottom - top);
+    const ClipPtr& box = tooltip.display();
+    // Where it usually stands, unless a short screen wants it higher.
+    box->setY(std::max(top, std::min(TOOLTIP_Y, bottom - box->height())));
 }
 
 void AncientChoiceScreen::onOkayClick() {
@@ -167,7 +185,7 @@ void AncientChoiceScreen::askForMoreSouls() {
     ui.popupManager().showMessage(
         _("You need more Tessarins!"),
         [&ui] {
-            ui.battleUI().mainPanel().selectShopTab(SHOP_ROW);
+            ui.battleUI().mainPanel().selectShopTab(PremiumItemManager::SOULS_ID);
             if (Popup* choice = ui.popupManager().getPopup(PopupManager::ANCIENT_CHOICE_UID))
                 choice->handleBackButton();
         },

@@ -35,6 +35,8 @@ private:
     void onCloseClick() override;
     void addCards();
     void onCardClick(std::size_t index);
+    /// Between the cards and the buttons below them, so that it covers none of them.
+    void placeTooltip();
     void onOkayClick();
     void onRerollClick();
     void askForMoreSouls();

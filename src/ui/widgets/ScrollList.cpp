@@ -3,6 +3,8 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/motion/Tween.h"
 
+#include <algorithm>
+
 namespace ostrevan {
 
 ScrollList::ScrollList(const Rect& window, double boundHeight) {
@@ -23,7 +25,8 @@ ScrollList::ScrollList(const Rect& window, double boundHeight) {
 
 void ScrollList::scrollTo(double distance) {
     killTweensOf(_holder);
-    _holder->setY(-distance);
+    const double end = std::max(0.0, _holder->bounds().height - _scroller.boundHeight());
+    _holder->setY(-std::clamp(distance, 0.0, end));
 }
 
 void ScrollList::dispose() {

@@ -15,7 +15,7 @@ public:
     const SpritePtr& holder() const { return _holder; }
     Scroller& scroller() { return _scroller; }
 
-    /// Stops any glide, and moves the holder up by that much from its resting place.
+    /// Stops any glide, and moves the holder up by that much from its resting place, but not past the list's end.
     void scrollTo(double distance);
 
     void dispose() override;

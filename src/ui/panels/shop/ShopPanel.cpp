@@ -15,7 +15,6 @@ namespace {
 
 constexpr double HEADER_ZONE = 40;
 constexpr double FIRST_ROW_Y = 106;
-constexpr double SLIDE_STEP = 70;
 constexpr Point RUBY_ICON_CENTRE{292, 20};
 constexpr Rect RUBY_COUNT_BOX{312, 2, 160, 36};
 // Between the band at the top and the first row, both of which the list's window starts below.
@@ -102,8 +101,11 @@ void ShopPanel::refresh() {
         entry->update(*entryHolder());
 }
 
-void ShopPanel::slideTo(int row) {
-    if (_display) list().scrollTo(row * SLIDE_STEP);
+void ShopPanel::slideTo(int itemId) {
+    if (!_display) return;
+    // Rows come and go with what the player owns, so the row's place is read, not counted.
+    const ShopEntry* entry = getEntryByPremiumItemId(itemId);
+    list().scrollTo(entry && entry->display()->parent() ? entry->display()->y() - FIRST_ROW_Y : 0);
 }
 
 ShopEntry* ShopPanel::getEntryByPremiumItemId(int id) const {

@@ -11,8 +11,9 @@ class ShopPanel : public ListPanel {
 public:
     explicit ShopPanel(BattleUI& battleUI);
 
-    /// Moves the list up by `row` steps of 70 points; the tab bar does it right after opening the tab.
-    void slideTo(int row = 0);
+    /// Moves the list up until the row of that premium item stands where the first row does, or as near as the list's
+    /// end allows; without such a row on show, back to the top. The tab bar does it right after opening the tab.
+    void slideTo(int itemId = 0);
     /// Null when the item has no row.
     ShopEntry* getEntryByPremiumItemId(int id) const;
 

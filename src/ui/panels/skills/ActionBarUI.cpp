@@ -37,6 +37,12 @@ constexpr Point ICON_CENTRE{44, BUTTON_TOP_STRIP + 38};
 constexpr double GLOW_SIZE = 70;
 constexpr double TEXT_X = 80;
 constexpr double TEXT_WIDTH = BUTTON_WIDTH - TEXT_X - 10;
+// The name hugs the parchment's top edge, so that a description of three lines ends clear of its bottom edge.
+constexpr double BOTTOM_EDGE = 10;
+constexpr double NAME_TOP = BUTTON_TOP_STRIP + 3;
+constexpr double NAME_BOTTOM = NAME_TOP + 20;
+constexpr Rect NAME_BOX{TEXT_X, NAME_TOP, TEXT_WIDTH, NAME_BOTTOM - NAME_TOP};
+constexpr Rect DESCRIPTION_BOX{TEXT_X, NAME_BOTTOM, TEXT_WIDTH, BUTTON_HEIGHT - BOTTOM_EDGE - NAME_BOTTOM};
 
 constexpr double SHADOW_ALPHA = 0.6;
 constexpr std::uint32_t PRESSED_TINT = 0xBBBBBB;
@@ -112,10 +118,9 @@ ActionBarUI::ActionButton ActionBarUI::makeButton(int iconId, int column, int ro
         addLabel(box, {ICON_CENTRE.x - ICON_SIZE / 2 - 6, ICON_CENTRE.y - 14, ICON_SIZE + 12, 28}, 15);
     record.cooldownText->setName("countdown");
     record.cooldownText->setVisible(false);
-    record.descriptionText = addRowText(box, {TEXT_X, BUTTON_TOP_STRIP + 26, TEXT_WIDTH, 46}, 14);
+    record.descriptionText = addRowText(box, DESCRIPTION_BOX, 14);
     record.descriptionText->setName("description");
-    record.nameText =
-        addRowText(box, {TEXT_X, BUTTON_TOP_STRIP + 6, TEXT_WIDTH, 22}, 17, GpuTextManager::TEXT_COLOR_REGULAR);
+    record.nameText = addRowText(box, NAME_BOX, 16, GpuTextManager::TEXT_COLOR_REGULAR);
     record.nameText->setName("name");
 
     // The press shows on every button, also on one that will refuse the tap.
