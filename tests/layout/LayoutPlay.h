@@ -4,6 +4,7 @@
 #include "support/game/Play.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct LayoutCase {
     Device device;
     const char* language;
 };
+
+/// For the test's name in reports.
+inline void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {
+    *out << (layoutCase.device == Device::Desktop ? "853" : "1136") << " in " << layoutCase.language;
+}
 
 /// The four cases: both heights, in English and in the test language, whose every text is a third longer.
 std::vector<LayoutCase> everyLayoutCase();
