@@ -182,7 +182,8 @@ TEST_P(CoveredBattle, TheBattleBehindTheClanHallSaysNothingOnItButTheTitanFightA
     EXPECT_TRUE(findText("+" + user().heroSouls.toString() + " Tessarins"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, CoveredBattle, testing::Values(Device::Android, Device::Desktop));
+INSTANTIATE_TEST_SUITE_P(BothHeights, CoveredBattle, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return info.param == Device::Android ? "tall" : "short"; });
 
 }  // namespace
 }  // namespace ostrevan

@@ -52,8 +52,12 @@ TEST_P(ZoneArrow, PointsAtTheNewZoneClearOfTheBossTimerAndTheMonster) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ZoneArrow,
-                         testing::Combine(testing::Values(Device::Android, Device::Desktop), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(BothHeights, ZoneArrow,
+                         testing::Combine(testing::Values(Device::Android, Device::Desktop), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Device::Android ? "tall" : "short") +
+                                    (std::get<1>(info.param) ? "_panelOpen" : "_panelShut");
+                         });
 
 }  // namespace
 }  // namespace ostrevan
