@@ -239,7 +239,7 @@ TEST_F(Battle, TheTreasureStillPaysGoldOnceThePremiumCurrencyIsUsedUp) {
     EXPECT_TRUE(user().isIdle());
 }
 
-TEST_F(Battle, NamedMessagesStandClearOfEachOtherAndReplaceTheirNamesakes) {
+TEST_F(Battle, MessagesStandClearOfEachOtherAndNamedOnesReplaceTheirNamesakes) {
     const auto show = [&](std::string text, std::string name) {
         battle().view().showMessage({.position = {320, 400}, .text = text, .name = name});
     };
@@ -248,13 +248,14 @@ TEST_F(Battle, NamedMessagesStandClearOfEachOtherAndReplaceTheirNamesakes) {
     show("Overkill!", "");
     show("Time's Up!", "");
     advance(300);
-    const auto line = [&](std::string text) {
+    const auto area = [&](std::string text) {
         const auto field = findText(text);
-        const double halfHeight = field->textHeight() / 2 * field->parent()->scaleY();
-        return std::pair{field->parent()->y() - halfHeight, field->parent()->y() + halfHeight};
+        return field->globalMatrix().apply(field->textBounds());
     };
-    EXPECT_LE(line("Zone Complete!").second, line("ACHIEVEMENT: Dawdler").first);
-    EXPECT_EQ(line("Overkill!"), line("Time's Up!"));  // nameless ones pile up
+    const std::array shown{"Zone Complete!", "ACHIEVEMENT: Dawdler", "Overkill!", "Time's Up!"};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(area(shown[i]).intersects(area(shown[j]))) << shown[i] << " and " << shown[j];
 
     show("ACHIEVEMENT: Marathon", "achievement");
     advance(300);

@@ -27,6 +27,7 @@ public:
     /// Makes room for an opening tab panel, and takes it back.
     void slideUp() { makeRoom(true); }
     void slideDown() { makeRoom(false); }
+    bool isPanelOpen() const { return _isPanelOpen; }
 
 private:
     void setup() override;

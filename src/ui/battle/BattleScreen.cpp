@@ -1,11 +1,71 @@
 #include "ui/battle/BattleScreen.h"
 
+#include "gamelib/battle/BattleManager.h"
+#include "gamelib/world/GpuEffectsManager.h"
+#include "platform/scene/text/TextField.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleGeometry.h"
+#include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
 
+#include <cmath>
+
 namespace ostrevan {
+namespace {
+
+constexpr std::array HUD_BUTTONS{"topBar",      "optionsButton", "achievementsButton", "itemsButton",
+                                 "clanButton",  "eventAdButton", "mainScreenAdButton", "newsButton",
+                                 "monsterLife", "timeLeft"};
+constexpr std::array BATTLE_PANEL_PARTS{"monsterName", "zoneName",  "progress",  "skullIcon",
+                                        "clock",       "leftArrow", "rightArrow"};
+constexpr std::array OVERLAY_BUTTONS{"progressionButton", "gift"};
+/// Of an open tab panel, over the battle.
+constexpr std::array PANEL_BUTTONS{"panelCloseButton", "quantityButton"};
+
+/// Seen on the stage: it and all above it visible and not transparent.
+bool isShown(const Node& node) {
+    if (!node.stage()) return false;
+    for (const Node* above = &node; above; above = above->parent())
+        if (!above->visible() || above->alpha() <= 0) return false;
+    return true;
+}
+
+/// Of a text, where its letters are; of anything else, all of it.
+std::optional<Rect> ownArea(const Node& node) {
+    if (const auto field = dynamic_cast<const TextField*>(&node)) {
+        if (field->text().empty()) return std::nullopt;
+        return field->textBounds();
+    }
+    return node.localBounds();
+}
+
+/// Gathers the areas of shown nodes in the units of one sprite.
+class AreaList {
+public:
+    explicit AreaList(const Sprite& space) : _toSpace(space.globalMatrix().inverted()) {}
+
+    void add(const NodePtr& node, Point shift = {}) {
+        if (!node || !isShown(*node)) return;
+        if (const std::optional<Rect> area = ownArea(*node))
+            areas.push_back(
+                node->globalMatrix().then(Matrix::translation(shift.x, shift.y)).then(_toSpace).apply(*area));
+    }
+    template <class Names>
+    void addNamed(const Sprite& root, const Names& names) {
+        for (const char* name : names)
+            add(root.find(name));
+    }
+
+    std::vector<Rect> areas;
+
+private:
+    Matrix _toSpace;
+};
+
+}  // namespace
 
 BattleScreen::BattleScreen(SkarvinUIManager& uiManager)
     : _uiManager(uiManager), _battleUI(std::make_unique<BattleUI>(uiManager)) {}
@@ -14,6 +74,42 @@ BattleScreen::~BattleScreen() = default;
 
 void BattleScreen::setupHud() {
     _gpuUI = std::make_unique<GpuUI>(_uiManager);
+    _battleUI->transientEffects().setSurroundings([this] { return messageSurroundings(); });
+}
+
+/// The battle's messages keep clear of the monster's name and life, the zone's texts and every button around the
+/// battle, and stay out of an open tab panel.
+MessageSurroundings BattleScreen::messageSurroundings() const {
+    const Sprite& canvas = *_battleUI->effectsCanvas();
+    AreaList around(canvas);
+    BattlePanel& battlePanel = _battleUI->mainPanel().battlePanel();
+    battlePanel.update();  // a kill that finishes the zone takes its kill count away
+    const ClipPtr& view = battlePanel.display();
+    around.addNamed(*view, BATTLE_PANEL_PARTS);
+    if (const auto zones = view->find<Sprite>("zoneHolder"))
+        for (const NodePtr& zone : zones->children())
+            around.add(zone);
+    around.addNamed(*_battleUI->display(), OVERLAY_BUTTONS);
+    around.addNamed(*_gpuUI->hudHolder(), HUD_BUTTONS);
+
+    double viewBottom = screenHeight();
+    const ClipPtr& tabBar = _battleUI->mainPanel().display();
+    if (isShown(*tabBar)) {
+        around.add(tabBar);
+        viewBottom = around.areas.back().y;
+    }
+    if (battlePanel.isPanelOpen()) {
+        // The panel may still be sliding in: its buttons are taken where it comes to rest.
+        const double panelTop = std::trunc(BattleGeometry::panelTop());
+        viewBottom = std::min(viewBottom, panelTop);
+        for (const NodePtr& panel : _gpuUI->panelHolder()->children()) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(panel);
+            if (!sprite) continue;
+            for (const char* name : PANEL_BUTTONS)
+                around.add(sprite->find(name), {0, (panelTop - panel->y()) * panel->globalMatrix().d});
+        }
+    }
+    return {.obstacles = std::move(around.areas), .viewBottom = viewBottom};
 }
 
 SpritePtr BattleScreen::hudDisplay() const {
@@ -60,6 +156,7 @@ void BattleScreen::selectZone(const Zone& zone) {
 }
 
 void BattleScreen::showMessage(const BattleMessage& message) {
+    if (isCovered()) return;
     _battleUI->transientEffects().showGeneralMessage(message);
 }
 
@@ -93,6 +190,15 @@ void BattleScreen::checkItemAlert() {
 
 void BattleScreen::checkClansVisible() {
     _gpuUI->checkClansVisible();
+}
+
+/// A screen over the battle switches the floaters off while it is open, and the battle's messages go with them:
+/// they would land on that screen's own texts and buttons. The titan fight turns the floaters on for its time.
+bool BattleScreen::isCovered() const {
+    const BattleManager& battle = _uiManager.battleManager();
+    if (!battle.isSetUp()) return false;
+    const GpuEffectsManager& effects = battle.gpuEffects();
+    return !effects.goldGainEnabled && !effects.hitEffectEnabled && !effects.damageEnabled;
 }
 
 bool BattleScreen::isAchievementsShowing() const {

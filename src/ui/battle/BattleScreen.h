@@ -9,6 +9,7 @@ namespace ostrevan {
 class BattleUI;
 class GpuUI;
 class SkarvinUIManager;
+struct MessageSurroundings;
 
 /// The two layers of the battle screen, the overlay and the HUD, as the one view that the battle talks to.
 class BattleScreen : public BattleView {
@@ -33,6 +34,7 @@ public:
     Point curTouchPoint() const override;
     void selectZone(const Zone& zone) override;
 
+    /// Dropped while a screen covers the battle.
     void showMessage(const BattleMessage& message) override;
     void updateProgressModeToggle() override;
     void showHeroesAlert() override;
@@ -46,6 +48,9 @@ public:
     bool isAchievementsShowing() const override;
 
 private:
+    bool isCovered() const;
+    MessageSurroundings messageSurroundings() const;
+
     SkarvinUIManager& _uiManager;
     std::unique_ptr<BattleUI> _battleUI;
     std::unique_ptr<GpuUI> _gpuUI;  // last: its popups refer to the overlay

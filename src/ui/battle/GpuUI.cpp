@@ -29,7 +29,13 @@ constexpr std::uint32_t LIFE_COLOR = 0xFF0000;
 constexpr double LIFE_TEXT_DROP = 45;
 constexpr double LIFE_BAR_DROP = 78;
 
-constexpr Point ZONE_ALERT_START{354, 700};
+// The zone arrow points at the newly open zone from the empty place beside it in the strip, where neither the zone's
+// texts nor the monster ever come, and bounces against it. It stays short of the side buttons further right.
+constexpr double ZONE_ALERT_TIP_X = 462;
+constexpr double ZONE_ALERT_Y = 131;
+constexpr double ZONE_ALERT_TRAVEL = 22;
+constexpr double ZONE_ALERT_SCALE = 0.6;
+constexpr double ZONE_ALERT_SECONDS = 1.25;
 constexpr double ZONE_ALERT_DELAY = 10;
 
 constexpr double MAX_FLYING_ICONS = 15;
@@ -168,14 +174,17 @@ void GpuUI::checkClansVisible() {
 
 void GpuUI::showZoneAlert() {
     if (_zoneAlert) return;
-    _zoneAlert = _buttonsHolder->addChild(atlasImage("arrow", ZONE_ALERT_START));
+    _zoneAlert = _buttonsHolder->addChild(centredImage("arrow", {}));
     _zoneAlert->setName("zoneArrow");
     _zoneAlert->setTouchable(false);
-    _zoneAlert->setRotation(-std::numbers::pi / 2);
+    _zoneAlert->setRotation(std::numbers::pi);  // to the left
+    _zoneAlert->setScale(ZONE_ALERT_SCALE);
+    const double restX = ZONE_ALERT_TIP_X + _zoneAlert->width() / 2;
+    _zoneAlert->setPosition(restX + ZONE_ALERT_TRAVEL, ZONE_ALERT_Y);
     _zoneAlert->setScaleX(0);
-    tween(_zoneAlert, 1.25,
-          {.y = 280, .ease = Ease::BounceOut, .delay = ZONE_ALERT_DELAY, .repeat = TweenSpec::FOREVER, .yoyo = true});
-    tween(_zoneAlert, 0.01, {.scaleX = 1, .delay = ZONE_ALERT_DELAY});
+    tween(_zoneAlert, ZONE_ALERT_SECONDS,
+          {.x = restX, .ease = Ease::BounceOut, .delay = ZONE_ALERT_DELAY, .repeat = TweenSpec::FOREVER, .yoyo = true});
+    tween(_zoneAlert, 0.01, {.scaleX = ZONE_ALERT_SCALE, .delay = ZONE_ALERT_DELAY});
 }
 
 void GpuUI::removeZoneAlert() {

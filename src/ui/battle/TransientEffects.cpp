@@ -9,9 +9,11 @@
 #include "platform/scene/layout/Layout.h"
 #include "platform/scene/motion/Tween.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace ostrevan {
 namespace {
@@ -20,6 +22,8 @@ constexpr double SLIDE_DISTANCE = 80;
 constexpr double SLIDE_SECONDS = 0.25;
 constexpr double FADE_SECONDS = 0.4;
 constexpr double EDGE_MARGIN = 10;
+/// Between a message and what it keeps clear of; it also covers the letters' outline.
+constexpr double CLEARANCE = 6;
 
 constexpr double FLOAT_SECONDS = 0.6;
 constexpr double MAX_HIT_TILT = 15 * std::numbers::pi / 180;
@@ -36,29 +40,12 @@ void keepOnScreen(TextField& field, const BattleMessage& message) {
     field.setX(field.x() + (middle - message.position.x) / message.scale);
 }
 
-double halfHeight(const Node& message) {
-    const auto clip = dynamic_cast<const Clip*>(&message);
-    const auto field = clip ? clip->child<TextField>("message") : nullptr;
-    return field ? field->textHeight() * message.scaleY() / 2 : 0;
+Rect grown(const Rect& rect, double by) {
+    return Rect::fromEdges(rect.x - by, rect.y - by, rect.right() + by, rect.bottom() + by);
 }
 
-/// Named messages say different things at the same time ("Zone Complete!" and an achievement, often), so one that
-/// would cover another goes just below it. Nameless ones pile up where they are told.
-double clearOfNamedMessages(const Sprite& canvas, const Node& message, double y) {
-    if (message.name().empty()) return y;
-    const double half = halfHeight(message);
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const NodePtr& other : canvas.children()) {
-            if (other->name().empty() || other->name() == message.name()) continue;
-            const double reach = halfHeight(*other) + half;
-            if (std::abs(other->y() - y) < reach) {
-                y = other->y() + reach;
-                moved = true;
-            }
-        }
-    }
-    return y;
+Rect moved(const Rect& rect, Point by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
 
 ClipPtr makeFloater(std::string_view layout, std::string_view text, Point position, double scale) {
@@ -84,11 +71,60 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
     const auto field = clip->child<TextField>("message");
     field->setTextColor(message.color);
     keepOnScreen(*field, message);
-    clip->setY(clearOfNamedMessages(*_canvas, *clip, message.position.y));
 
-    tween(clip, SLIDE_SECONDS, {.x = message.position.x, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
+    // The text's rectangle around the clip's origin, as the clip's scale draws it
+    const Rect text = field->matrix().then(Matrix::scaling(message.scale, message.scale)).apply(field->textBounds());
+    const Point rest = restingPlace(text, message.position);
+    clip->setPosition(rest - Point{SLIDE_DISTANCE, 0});
+    _shown.push_back({clip, moved(text, rest)});
+
+    tween(clip, SLIDE_SECONDS, {.x = rest.x, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
     tween(clip, FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = message.seconds});
     addEffect(clip, message.seconds + FADE_SECONDS);
+}
+
+Point TransientEffects::restingPlace(const Rect& text, Point wanted) {
+    std::erase_if(_shown, [this](const Shown& shown) {
+        const std::shared_ptr<Node> message = shown.message.lock();
+        return !message || message->parent() != _canvas.get();
+    });
+    const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
+    std::vector<Rect> taken;
+    for (const Rect& obstacle : around.obstacles)
+        taken.push_back(grown(obstacle, CLEARANCE));
+    for (const Shown& shown : _shown)
+        taken.push_back(grown(shown.area, CLEARANCE));
+
+    const double height = screenHeight();
+    const bool isInView = around.viewBottom <= 0 || wanted.y < around.viewBottom;
+    const double top = isInView ? 0 : around.viewBottom;
+    const double bottom = isInView && around.viewBottom > 0 ? around.viewBottom : height;
+    const auto isFree = [&](Point place) {
+        const Rect area = moved(text, place);
+        if (area.x < 0 || area.right() > SCREEN_WIDTH || area.y < top || area.bottom() > bottom) return false;
+        return std::ranges::none_of(taken, [&](const Rect& other) { return other.intersects(area); });
+    };
+    if (isFree(wanted)) return wanted;
+
+    // The nearest free place touches an edge of something in the way on one axis at least, and on the other it
+    // keeps the wanted place or touches an edge too.
+    std::vector<double> xs{wanted.x, -text.x, SCREEN_WIDTH - text.right()};
+    std::vector<double> ys{wanted.y, top - text.y, bottom - text.bottom()};
+    for (const Rect& other : taken) {
+        xs.insert(xs.end(), {other.x - text.right(), other.right() - text.x});
+        ys.insert(ys.end(), {other.y - text.bottom(), other.bottom() - text.y});
+    }
+    std::optional<Point> best;
+    double bestDistance = 0;
+    for (const double x : xs)
+        for (const double y : ys) {
+            const double distance = std::hypot(x - wanted.x, y - wanted.y);
+            if ((!best || distance < bestDistance) && isFree({x, y})) {
+                best = Point{x, y};
+                bestDistance = distance;
+            }
+        }
+    return best.value_or(wanted);
 }
 
 void TransientEffects::addEffect(const NodePtr& effect, double seconds) {
