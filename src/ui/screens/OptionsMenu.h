@@ -46,6 +46,8 @@ private:
     void arrangeButtons();
     void update();
     void setStrike(const char* button, bool isOff);
+    /// Lays each switch's strike over its label's text, once the labels are written.
+    void placeStrikes();
 
     void onLeaderboardClick();
     void onGameServicesClick();
