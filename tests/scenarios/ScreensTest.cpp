@@ -138,6 +138,25 @@ TEST_F(Screens, TheOptionsSwitchSoundMusicAndEffectsAtOnceWithTheirStrikes) {
     EXPECT_TRUE(showsIn("options", "soundsButton.redStrike")) << "the record keeps the switches";
 }
 
+/// The desktop has no games services, and its options say so.
+class DesktopScreens : public testing::Test, public PlayedGame {
+protected:
+    DesktopScreens() : PlayedGame(Device::Desktop) {}
+    void SetUp() override { launch(); }
+};
+
+TEST_F(DesktopScreens, TheGamesServicesButtonsSayTheyAreNotAvailable) {
+    for (const char* button : {"leaderboardButton", "gameServicesButton"}) {
+        tapNode("optionsButton");
+        tapNode(button);
+        EXPECT_TRUE(findText(_("Not available on this device."))) << button;
+        EXPECT_FALSE(GameServicesManager::instance().isSignedIn()) << button;
+        pressKey(Key::BACK);  // closes the message and the menu
+        advance(1000);
+        EXPECT_FALSE(ui().popupManager().isMessageOpen());
+    }
+}
+
 TEST_F(Screens, FreeVoskitesAndAdvancedHelpAppearOnlyWhenTheyMeanSomething) {
     openOptions();
     EXPECT_FALSE(showsIn("options", "earn"));

@@ -282,6 +282,8 @@ void OptionsMenu::onLeaderboardClick() {
                               logWarning("Game Center sign-in failed");
                               popups.showMessage(_("Sign in failed."));
                           });
+    } else {
+        showNotAvailable();
     }
 }
 
@@ -317,7 +319,13 @@ void OptionsMenu::onGameServicesClick() {
                 logWarning("Game Center sign-in failed");
                 popups.showMessage(_("Sign in failed."));
             });
+    } else {
+        showNotAvailable();
     }
+}
+
+void OptionsMenu::showNotAvailable() {
+    _uiManager.popupManager().showMessage(_("Not available on this device."));
 }
 
 void OptionsMenu::saveGame() {
