@@ -131,6 +131,27 @@ TEST_F(TextFields, EveryScriptOfTheCataloguesHasItsGlyphsInEveryFace) {
         }
 }
 
+TEST_F(TextFields, TheHeadingFaceSlashesItsZeroSoThatItIsNeverTheLetterO) {
+    std::string marks;
+    for (const PlacedGlyph& glyph :
+         TextLayout::of(literalText("1,000O 0"), {.font = Fonts::HEADING}, std::nullopt).lines.at(0).glyphs)
+        marks += glyph.isSlashedZero ? '/' : '.';
+    EXPECT_EQ(marks, "..///../");
+    EXPECT_FALSE(TextLayout::of(literalText("0"), {}, std::nullopt).lines.at(0).glyphs.at(0).isSlashedZero)
+        << "the body face's zero is narrow enough";
+
+    // The ring of the letter is hollow in the middle; the zero's slash crosses it there.
+    for (const auto& [letter, isHollow] : {std::pair{"O", true}, {"0", false}}) {
+        const auto text =
+            field(200, 200, {.font = Fonts::HEADING, .size = 120, .color = WHITE, .outline = TextOutline{}}, letter);
+        const Bitmap picture = screenshot();
+        const Point middle = extentOf(picture, WHITE).center();
+        const std::uint32_t there = picture.at(static_cast<int>(middle.x), static_cast<int>(middle.y));
+        EXPECT_EQ((there & 0xFF) < 0x80, isHollow) << letter << " shows " << std::hex << there << " in its middle";
+        text->removeFromParent();
+    }
+}
+
 TEST_F(TextFields, AllFieldsShareOneSheetAndSurviveItsExchange) {
     field(100, 30, {.size = 24, .color = RED, .outline = TextOutline{}}, "Steady");
     const auto churning = field(600, 600, {.color = WHITE}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -271,6 +271,28 @@ TEST_P(EquipmentPlay, AnItemThatComesWhileTheScreenIsOpenShowsOnceItsChestCloses
     EXPECT_TRUE(findNode("slot6"));
 }
 
+TEST_P(EquipmentPlay, AnEmptySlotShowsAHollowUntilAnItemTakesIt) {
+    launchAscended();
+    run("additem 2");
+    openItems();
+    const auto showsHollow = [&](int slotId) {
+        const auto slot = std::dynamic_pointer_cast<Sprite>(findNode("slot" + std::to_string(slotId)));
+        const NodePtr hollow = slot ? slot->childByName("emptySlot") : nullptr;
+        return hollow && hollow->visible();
+    };
+    EXPECT_FALSE(showsHollow(1));
+    EXPECT_TRUE(showsHollow(3));
+    const Point middle = slotCentre(4);
+    const std::uint32_t pixel = screenshot().at(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    EXPECT_LT(std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}), 0xE0U)
+        << "no blank white square: " << std::hex << pixel;
+    shot("empty_slots");
+
+    carry(slotCentre(1), slotCentre(3));
+    EXPECT_TRUE(showsHollow(1)) << "the slot that the item left";
+    EXPECT_FALSE(showsHollow(3));
+}
+
 TEST_P(EquipmentPlay, ACarriedItemLetGoOutsideTheWindowAsksForAnUpgradeAndTheBackKeyDropsIt) {
     launchAscended();
     run("additem 6");

@@ -68,6 +68,23 @@ protected:
     }
     OptionsMenu& options() { return dynamic_cast<OptionsMenu&>(*popups().getPopup("options")); }
 
+    static Rect textBoundsOf(const TextFieldPtr& field) {
+        const Rect local = field->textBounds();
+        const Point topLeft = field->localToGlobal({local.x, local.y});
+        const Point bottomRight = field->localToGlobal({local.right(), local.bottom()});
+        return Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
+    /// The pixels of a light text on a darker button that show on the stage.
+    int lightPixelsOf(const TextFieldPtr& field) {
+        const Bitmap shot = screenshot();
+        const Rect box = textBoundsOf(field);
+        int lit = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x)
+                lit += (shot.at(x, y) & 0xFF) > 0xD0 && (shot.at(x, y) >> 8 & 0xFF) > 0xD0;
+        return lit;
+    }
+
     /// The last row of a scrolled list lies inside the visible band once the list is dragged to its end.
     void expectScrollsToLastRow(const SpritePtr& rows, double bandBottom) {
         for (int drag = 0; drag < 12; ++drag)
@@ -88,10 +105,16 @@ TEST_F(Screens, TheOptionsSwitchSoundMusicAndEffectsAtOnceWithTheirStrikes) {
     saveShot("options_new_player");
     SkarvinSoundManager& sounds = SkarvinSoundManager::instance();
 
+    const int litWhenOn = lightPixelsOf(partOf<TextField>("options", "soundsButton.label"));
     tapText("Sound");
     EXPECT_FALSE(user().soundsEnabled);
     EXPECT_FALSE(sounds.soundEnabled());
     EXPECT_TRUE(showsIn("options", "soundsButton.redStrike"));
+    const auto label = partOf<TextField>("options", "soundsButton.label");
+    const NodePtr strike = partOf("options", "soundsButton.redStrike");
+    EXPECT_TRUE(strike->globalBounds().intersects(textBoundsOf(label))) << "struck through the label";
+    EXPECT_GT(strike->parent()->childIndex(strike), strike->parent()->childIndex(label)) << "over the label";
+    EXPECT_GT(lightPixelsOf(label), litWhenOn * 0.6) << "the struck label stays readable";
 
     tapText("Music");
     EXPECT_FALSE(sounds.musicEnabled());
@@ -113,6 +136,25 @@ TEST_F(Screens, TheOptionsSwitchSoundMusicAndEffectsAtOnceWithTheirStrikes) {
     EXPECT_FALSE(isOpen("options"));
     openOptions();
     EXPECT_TRUE(showsIn("options", "soundsButton.redStrike")) << "the record keeps the switches";
+}
+
+/// The desktop has no games services, and its options say so.
+class DesktopScreens : public testing::Test, public PlayedGame {
+protected:
+    DesktopScreens() : PlayedGame(Device::Desktop) {}
+    void SetUp() override { launch(); }
+};
+
+TEST_F(DesktopScreens, TheGamesServicesButtonsSayTheyAreNotAvailable) {
+    for (const char* button : {"leaderboardButton", "gameServicesButton"}) {
+        tapNode("optionsButton");
+        tapNode(button);
+        EXPECT_TRUE(findText(_("Not available on this device."))) << button;
+        EXPECT_FALSE(GameServicesManager::instance().isSignedIn()) << button;
+        pressKey(Key::BACK);  // closes the message and the menu
+        advance(1000);
+        EXPECT_FALSE(ui().popupManager().isMessageOpen());
+    }
 }
 
 TEST_F(Screens, FreeVoskitesAndAdvancedHelpAppearOnlyWhenTheyMeanSomething) {

@@ -149,6 +149,27 @@ TEST_F(Baking, AtlasEntriesCarryTrimSliceAndMovement) {
     EXPECT_EQ(last, first) << "both show one region";
 }
 
+TEST_F(Baking, AFontSlashesItsZeroSoThatItIsNeverTheLetterO) {
+    source("fonts/digits.xml",
+           R"(<font face="League Spartan Heavy" size="40" ink="3" drop="1" top="#fff" bottom="#fff"/>)");
+    bake(folders);
+
+    const Image sheet = Image::readPng(folders.assets / "atlases/fonts.png");
+    const auto region = frame("atlases/fonts", "digits");
+    const auto letters = readXml(folders.assets / "fonts/digits.xml");
+    // The ring of the letter is hollow in the middle, inked or clear; the zero's slash crosses it there in the letter's
+    // own colour.
+    const auto middle = [&](const char* code) {
+        const auto letter = letters.document_element().child("chars").find_child_by_attribute("id", code);
+        return sheet.at(
+            std::stoi(region.at("x")) + letter.attribute("x").as_int() + letter.attribute("width").as_int() / 2,
+            std::stoi(region.at("y")) + letter.attribute("y").as_int() + letter.attribute("height").as_int() / 2);
+    };
+    const auto isLetterColour = [](Image::Pixel pixel) { return pixel.red > 200 && pixel.alpha > 200; };
+    EXPECT_FALSE(isLetterColour(middle("79"))) << "O";
+    EXPECT_TRUE(isLetterColour(middle("48"))) << "0";
+}
+
 TEST_F(Baking, AMonsterPlaysItsPosesAndFadesAway) {
     source("monsters/blob.svg", R"(<svg><rect pose="!hurt defeated" y="-10" width="10" height="10"/>
         <rect pose="hurt" y="-10" width="20" height="10"/><rect pose="defeated" y="-10" width="30" height="10"/></svg>)");

@@ -56,6 +56,12 @@ void ItemSlotUI::setItem(std::shared_ptr<Item> item) {
     if (!_item) {
         _background->setColor(NO_TINT);
         removeAlert();
+        // A hollow that waits for an item, under the equipped frame.
+        _picture = atlasImage("itemSlotEmpty");
+        _picture->setName("emptySlot");
+        _picture->setSize(SIZE, SIZE);
+        _picture->setTouchable(false);
+        _display->addChildAt(_picture, _display->childIndex(_touchCatcher) + 1);
         return;
     }
 

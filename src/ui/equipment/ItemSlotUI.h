@@ -52,7 +52,7 @@ private:
     ImagePtr _background;
     ImagePtr _touchCatcher;
     ImagePtr _equippedBg;
-    ImagePtr _picture;
+    ImagePtr _picture;  ///< the item's, or the hollow of an empty slot
     ImagePtr _alert;
     ImagePtr _glow;
     std::unique_ptr<LongPressGesture> _longPress;

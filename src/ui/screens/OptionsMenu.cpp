@@ -82,6 +82,7 @@ void OptionsMenu::setup() {
 
     for (const auto& [label, text] : BUTTON_LABELS)
         setText(label, _(text));
+    placeStrikes();
 
     _updateDC = GpuUtils::attachDelayedCall([this] { update(); }, &_uiManager.juggler(), REFRESH_SECONDS, 0);
 
@@ -242,6 +243,21 @@ void OptionsMenu::setStrike(const char* button, bool isOff) {
     clip(button)->child("redStrike")->setVisible(isOff);
 }
 
+void OptionsMenu::placeStrikes() {
+    constexpr double OVERHANG = 8;  // beyond each end of the text
+    for (const char* button : {"soundsButton", "musicButton", "notificationsButton", "effectsButton", "preloadAds"}) {
+        const NodePtr strike = clip(button)->child("redStrike");
+        const TextFieldPtr label = textField(std::string(button) + ".label");
+        const Rect text = label->textBounds();
+        const double width = text.width + 2 * OVERHANG;
+        strike->setWidth(width);
+        strike->setPivot(width / 2, strike->height() / 2);
+        strike->setPosition(label->x() + text.x + text.width / 2, label->y() + text.y + text.height / 2);
+        // A label of two lines is struck from corner to corner, through both.
+        strike->setRotation(label->numLines() > 1 ? -std::atan2(text.height / 2, width) : 0);
+    }
+}
+
 void OptionsMenu::update() {
     const bool mayEarn = _userData.rubies > 0 || _userData.didClickOnShopTab;
     const ClipPtr earn = clip("earn");
@@ -266,6 +282,8 @@ void OptionsMenu::onLeaderboardClick() {
                               logWarning("Game Center sign-in failed");
                               popups.showMessage(_("Sign in failed."));
                           });
+    } else {
+        showNotAvailable();
     }
 }
 
@@ -301,7 +319,13 @@ void OptionsMenu::onGameServicesClick() {
                 logWarning("Game Center sign-in failed");
                 popups.showMessage(_("Sign in failed."));
             });
+    } else {
+        showNotAvailable();
     }
+}
+
+void OptionsMenu::showNotAvailable() {
+    _uiManager.popupManager().showMessage(_("Not available on this device."));
 }
 
 void OptionsMenu::saveGame() {

@@ -46,6 +46,10 @@ private:
     void arrangeButtons();
     void update();
     void setStrike(const char* button, bool isOff);
+    /// Lays each switch's strike over its label's text, once the labels are written.
+    void placeStrikes();
+    /// Where the device has no games services, their buttons say so rather than do nothing.
+    void showNotAvailable();
 
     void onLeaderboardClick();
     void onGameServicesClick();

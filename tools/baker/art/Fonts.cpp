@@ -15,6 +15,8 @@ constexpr double lineHeightPerSize = 1.1;
 /// Puts digits and capitals in the middle of the line.
 constexpr double baselinePerSize = 0.86;
 constexpr double capitalHeightPerSize = 0.68;
+/// Raise it when a change here makes the same sources give other fonts.
+constexpr const char* fontsVersion = "1";
 
 /// A font source, its lengths in pixels.
 struct FontStyle {
@@ -53,8 +55,25 @@ std::vector<gunichar> characters() {
     return all;
 }
 
-/// Paints the line with its baseline starting at (0, 0).
-void paintLetter(cairo_t* context, PangoLayoutLine* line, const FontStyle& style) {
+/// The slash that tells a zero from the letter O: inside the ring that `ring` bounds, from its lower left to its upper
+/// right, with its ends on the ring. The game's vector text marks the heading face's zero alike.
+void traceSlash(cairo_t* context, const PangoRectangle& ring, double down) {
+    const double width = ring.width, height = ring.height;
+    const double centreX = ring.x + width / 2, centreY = ring.y + height / 2 + down;
+    const double reachX = 0.36 * width, reachY = -0.46 * height;
+    const double across = 0.09 * width / std::hypot(reachX, reachY);
+    const double acrossX = -reachY * across, acrossY = reachX * across;
+    cairo_move_to(context, centreX - reachX - acrossX, centreY - reachY - acrossY);
+    cairo_line_to(context, centreX + reachX - acrossX, centreY + reachY - acrossY);
+    cairo_line_to(context, centreX + reachX + acrossX, centreY + reachY + acrossY);
+    cairo_line_to(context, centreX - reachX + acrossX, centreY - reachY + acrossY);
+    cairo_close_path(context);
+}
+
+/// Paints the line with its baseline starting at (0, 0). A zero gets its slash.
+void paintLetter(cairo_t* context, PangoLayoutLine* line, const FontStyle& style, bool isZero) {
+    PangoRectangle ring;
+    pango_layout_line_get_pixel_extents(line, &ring, nullptr);
     const auto trace = [&](double y) {
         cairo_move_to(context, 0, y);
         pango_cairo_layout_line_path(context, line);
@@ -65,6 +84,10 @@ void paintLetter(cairo_t* context, PangoLayoutLine* line, const FontStyle& style
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     trace(style.drop);
     trace(0);
+    if (isZero) {
+        traceSlash(context, ring, style.drop);
+        traceSlash(context, ring, 0);
+    }
     cairo_stroke(context);
 
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, -capitalHeightPerSize * style.size, 0, 0);
@@ -74,6 +97,11 @@ void paintLetter(cairo_t* context, PangoLayoutLine* line, const FontStyle& style
     cairo_pattern_destroy(fill);
     trace(0);
     cairo_fill(context);
+    // Filled on its own: in one path with the ring, the slash's turning could cancel the ring's where they cross.
+    if (isZero) {
+        traceSlash(context, ring, 0);
+        cairo_fill(context);
+    }
 }
 
 Glyph drawGlyph(gunichar character, const FontStyle& style) {
@@ -85,7 +113,7 @@ Glyph drawGlyph(gunichar character, const FontStyle& style) {
         const auto layout = layOutText(context, utf8, fmt::format("{} {}px", style.face, style.size));
         pango_layout_get_pixel_size(layout.get(), &width, nullptr);
         cairo_translate(context, margin, margin + baseline);
-        paintLetter(context, pango_layout_get_line_readonly(layout.get(), 0), style);
+        paintLetter(context, pango_layout_get_line_readonly(layout.get(), 0), style, character == '0');
     });
     const PixelRect seen = cell.visibleRect();
     // The extra advance keeps a letter's outline off the one before it.
@@ -139,7 +167,7 @@ void bakeFonts(const std::vector<FontStyle>& styles, const Path& folder) {
 }  // namespace
 
 Job fontsJob(const std::vector<Path>& sources) {
-    std::string recipe = rendererVersion;
+    std::string recipe = std::string(rendererVersion) + fontsVersion;
     std::vector<FontStyle> styles;
     for (const Path& source : sources) {
         styles.push_back(readStyle(source));

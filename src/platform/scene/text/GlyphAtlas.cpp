@@ -56,12 +56,39 @@ void trace(cairo_t* context, const GlyphAtlas::Key& key) {
     cairo_path_destroy(path);
 }
 
+/// The slash of a marked zero, inside the ring that the glyph's extents bound, from its lower left to its upper right.
+/// Its ends stay on the ring, so the zero keeps its width and height.
+void traceSlash(cairo_t* context, double x1, double y1, double x2, double y2) {
+    const double width = x2 - x1, height = y2 - y1;
+    const Point centre{(x1 + x2) / 2, (y1 + y2) / 2};
+    const Point reach{0.36 * width, -0.46 * height};
+    const double length = std::hypot(reach.x, reach.y);
+    const Point across = Point{-reach.y, reach.x} * (0.09 * width / length);
+    for (const Point corner :
+         {centre - reach - across, centre + reach - across, centre + reach + across, centre - reach + across})
+        cairo_line_to(context, corner.x, corner.y);
+    cairo_close_path(context);
+}
+
+/// Fills the path, and grows it by the outline.
+void paint(cairo_t* context, const cairo_path_t* path, double outline) {
+    cairo_new_path(context);
+    cairo_append_path(context, path);
+    cairo_fill_preserve(context);
+    if (outline > 0) {
+        cairo_set_line_width(context, 2 * outline);
+        cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(context);
+    }
+    cairo_new_path(context);
+}
+
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     constexpr std::size_t PRIME = 1000003;
     std::size_t hash = std::hash<const void*>()(key.face) * PRIME + key.id;
-    for (const int part : {key.size, key.outline, key.shift})
+    for (const int part : {key.size, key.outline, key.shift, static_cast<int>(key.isSlashedZero)})
         hash = hash * PRIME + static_cast<std::size_t>(part);
     return hash;
 }
@@ -87,28 +114,29 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::rasterise(const Key& key) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_path_extents(scratch.context, &x1, &y1, &x2, &y2);
     if (x1 >= x2 || y1 >= y2) return Entry{};
+    cairo_path_t* glyph = cairo_copy_path(scratch.context);
+    // Filled on its own: added to the glyph's path, the slash's turning could cancel the ring's where they cross.
+    cairo_new_path(scratch.context);
+    if (key.isSlashedZero) traceSlash(scratch.context, x1, y1, x2, y2);
+    cairo_path_t* slash = cairo_copy_path(scratch.context);
 
     const double reach = inPixels(key.outline) + MARGIN;
     const int left = static_cast<int>(std::floor(x1 - reach));
     const int top = static_cast<int>(std::floor(y1 - reach));
     const auto region =
         allocate(static_cast<int>(std::ceil(x2 + reach)) - left, static_cast<int>(std::ceil(y2 + reach)) - top);
-    if (!region) return std::nullopt;
-
-    const Canvas canvas(region->width, region->height);
-    cairo_translate(canvas.context, -left, -top);
-    cairo_path_t* path = cairo_copy_path(scratch.context);
-    cairo_append_path(canvas.context, path);
-    cairo_path_destroy(path);
-    cairo_fill_preserve(canvas.context);
-    if (key.outline > 0) {
-        cairo_set_line_width(canvas.context, 2 * inPixels(key.outline));
-        cairo_set_line_join(canvas.context, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(canvas.context);
+    if (region) {
+        const Canvas canvas(region->width, region->height);
+        cairo_translate(canvas.context, -left, -top);
+        paint(canvas.context, glyph, inPixels(key.outline));
+        paint(canvas.context, slash, inPixels(key.outline));
+        cairo_surface_flush(canvas.surface);
+        _sheet->write(*region, cairo_image_surface_get_data(canvas.surface),
+                      cairo_image_surface_get_stride(canvas.surface));
     }
-    cairo_surface_flush(canvas.surface);
-    _sheet->write(*region, cairo_image_surface_get_data(canvas.surface),
-                  cairo_image_surface_get_stride(canvas.surface));
+    cairo_path_destroy(glyph);
+    cairo_path_destroy(slash);
+    if (!region) return std::nullopt;
     return Entry{*region, left, top};
 }
 

@@ -21,6 +21,7 @@ public:
         int size = 0;
         int outline = 0;  ///< how far the shape is grown on every side
         int shift = 0;    ///< to the right of a whole pixel
+        bool isSlashedZero = false;
 
         bool operator==(const Key&) const = default;
     };

@@ -134,7 +134,8 @@ bool GlyphRun::addQuad(std::vector<Quad>& quads, GlyphAtlas& atlas, const Placed
                               .id = glyph.id,
                               .size = inSubpixels(size),
                               .outline = inSubpixels(size * thickness),
-                              .shift = inSubpixels(exactX - pixel.x)};
+                              .shift = inSubpixels(exactX - pixel.x),
+                              .isSlashedZero = glyph.isSlashedZero};
     if (key.size < 1) return true;
     const GlyphAtlas::Entry* entry = atlas.find(key);
     if (entry && entry->region.width > 0)

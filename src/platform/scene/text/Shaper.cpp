@@ -13,6 +13,8 @@ namespace {
 
 /// The font size in Pango's units at which the first letter of every text is shaped.
 constexpr double SHAPING_SIZE = 32 * PANGO_SCALE;
+/// The face of `Fonts::HEADING`. Its zero and its capital O are the same ring.
+constexpr std::string_view HEADING_FAMILY = "League Spartan";
 constexpr double MAX_WRAP_WIDTH = 1e9;
 
 // The faces' own line metrics differ wildly between scripts. These centre a capital letter in its line in all of them.
@@ -53,8 +55,9 @@ public:
 private:
     const PangoFontDescription* description(std::string_view font, bool bold);
     void setStyles(std::string_view text, std::span<const TextSpan> spans, const TextFormat& format, double firstSize);
-    void addRun(TextLine& line, const PangoGlyphItem& run, double size, double unit);
+    void addRun(TextLine& line, std::string_view text, const PangoGlyphItem& run, double size, double unit);
     cairo_font_face_t* faceOf(PangoFont* font);
+    bool isHeadingFace(cairo_font_face_t* face, PangoFont* font);
     bool breaksAWord(std::string_view text, const TextLayout& result) const;
 
     PangoContext* _context;
@@ -62,6 +65,7 @@ private:
     std::string _cjkRegion = "SC";
     std::map<std::pair<std::string_view, PangoWeight>, PangoFontDescription*> _descriptions;
     std::vector<cairo_font_face_t*> _faces;
+    std::map<cairo_font_face_t*, bool> _isHeading;
 };
 
 Shaper::Engine::Engine() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
@@ -141,8 +145,19 @@ cairo_font_face_t* Shaper::Engine::faceOf(PangoFont* font) {
     return face;
 }
 
+bool Shaper::Engine::isHeadingFace(cairo_font_face_t* face, PangoFont* font) {
+    const auto known = _isHeading.find(face);
+    if (known != _isHeading.end()) return known->second;
+    PangoFontDescription* description = pango_font_describe(font);
+    const char* family = pango_font_description_get_family(description);
+    const bool isHeading = family && std::string_view(family).starts_with(HEADING_FAMILY);
+    pango_font_description_free(description);
+    return _isHeading[face] = isHeading;
+}
+
 /// `unit` is the length of one of Pango's units.
-void Shaper::Engine::addRun(TextLine& line, const PangoGlyphItem& run, double size, double unit) {
+void Shaper::Engine::addRun(TextLine& line, std::string_view text, const PangoGlyphItem& run, double size,
+                            double unit) {
     const PangoItem& item = *run.item;
     cairo_font_face_t* face = faceOf(item.analysis.font);
     const std::size_t first = line.glyphs.size();
@@ -169,6 +184,9 @@ void Shaper::Engine::addRun(TextLine& line, const PangoGlyphItem& run, double si
         if (glyph.begin != begin) end = std::exchange(begin, glyph.begin);
         glyph.end = end;
     }
+    if (face && isHeadingFace(face, item.analysis.font))
+        for (PlacedGlyph& glyph : glyphs)
+            glyph.isSlashedZero = glyph.face && text.substr(glyph.begin, glyph.end - glyph.begin) == "0";
 }
 
 bool Shaper::Engine::breaksAWord(std::string_view text, const TextLayout& result) const {
@@ -206,7 +224,7 @@ TextLayout Shaper::Engine::layOut(std::string_view text, std::span<const TextSpa
         for (const GSList* runs = shaped.runs; runs; runs = runs->next) {
             const auto& run = *static_cast<const PangoGlyphItem*>(runs->data);
             const double size = sizeAt(run.item->offset);
-            addRun(line, run, size, unit);
+            addRun(line, text, run, size, unit);
             largest = std::max(largest, size);
         }
         line.height = largest * LINE_HEIGHT;

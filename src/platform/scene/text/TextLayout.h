@@ -21,6 +21,8 @@ struct PlacedGlyph {
     std::size_t begin = 0;  ///< the bytes of the text that it shows
     std::size_t end = 0;
     bool isRightToLeft = false;
+    /// A zero of the heading face, whose round zero is otherwise the letter O: it is drawn with a slash.
+    bool isSlashedZero = false;
 };
 
 struct TextLine {
