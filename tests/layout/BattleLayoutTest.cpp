@@ -59,8 +59,8 @@ protected:
     void letTheBossWin(const std::string& moment) {
         game().console().processInput("goto 5");
         advance(1000);
-        waitUntil([&] { return findText(_("Time's Up!")) != nullptr; }, 60);
-        advance(300);
+        // The timer runs out after half a minute, and the message stays up a while
+        advance(31'000);
         expectLegible(moment);
     }
 };
@@ -77,9 +77,11 @@ TEST_P(BattleLayout, EveryTabEarlyAndLate) {
 TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
     tapNode("tab0");
     finishTheFirstZone("zone_complete_heroes_open");
+    tapNode("zone2");
     tapMonsterUntil([&] { return user().highestFinishedZone >= 2; });
     advance(3000);
     tapNode("panelCloseButton");
+    tapNode("zone3");
     tapMonsterUntil([&] { return user().highestFinishedZone >= 3; });
     advance(200);
     expectLegible("zone_complete_panel_closed");

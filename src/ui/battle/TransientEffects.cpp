@@ -24,6 +24,13 @@ constexpr double FADE_SECONDS = 0.4;
 constexpr double EDGE_MARGIN = 10;
 /// Between a message and what it keeps clear of; it also covers the letters' outline.
 constexpr double CLEARANCE = 6;
+/// How often the messages that are up look whether something has come to lie where they stand (a tab panel that
+/// opened, a monster's longer name), and how quickly one then steps aside.
+constexpr double CLEAR_CHECK_SECONDS = 0.1;
+constexpr double STEP_ASIDE_SECONDS = 0.15;
+/// A message that finds no room is tried smaller by this step, down to this share of its size.
+constexpr double SHRINK_STEP = 0.92;
+constexpr double SMALLEST_SHARE = 0.6;
 
 constexpr double FLOAT_SECONDS = 0.6;
 constexpr double MAX_HIT_TILT = 15 * std::numbers::pi / 180;
@@ -34,10 +41,10 @@ constexpr std::array TAUNTS{N_("That tickles!"), N_("Is that all?"),       N_("L
                             N_("No shortcuts!")};
 
 /// Moves the text inside its clip, so that a message for a place near the screen's side is not cut off.
-void keepOnScreen(TextField& field, const BattleMessage& message) {
-    const double reach = std::min(field.textWidth() * message.scale / 2 + EDGE_MARGIN, SCREEN_WIDTH / 2);
-    const double middle = std::clamp(message.position.x, reach, SCREEN_WIDTH - reach);
-    field.setX(field.x() + (middle - message.position.x) / message.scale);
+void keepOnScreen(TextField& field, double layoutX, Point position, double scale) {
+    const double reach = std::min(field.textWidth() * scale / 2 + EDGE_MARGIN, SCREEN_WIDTH / 2);
+    const double middle = std::clamp(position.x, reach, SCREEN_WIDTH - reach);
+    field.setX(layoutX + (middle - position.x) / scale);
 }
 
 Rect grown(const Rect& rect, double by) {
@@ -60,6 +67,7 @@ ClipPtr makeFloater(std::string_view layout, std::string_view text, Point positi
 
 TransientEffects::TransientEffects(SpritePtr canvas, Juggler& juggler) : _canvas(std::move(canvas)), _juggler(juggler) {
     _canvas->setTouchable(false);
+    _keepingClear = _juggler.repeatCall([this] { keepClear(); }, CLEAR_CHECK_SECONDS);
 }
 
 void TransientEffects::showGeneralMessage(const BattleMessage& message) {
@@ -70,47 +78,73 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
     clip->setName(message.name);
     const auto field = clip->child<TextField>("message");
     field->setTextColor(message.color);
-    keepOnScreen(*field, message);
 
-    // The text's rectangle around the clip's origin, as the clip's scale draws it
-    const Rect text = field->matrix().then(Matrix::scaling(message.scale, message.scale)).apply(field->textBounds());
-    const Point rest = restingPlace(text, message.position);
+    forgetGone();
+    const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
+    Shown shown{.message = clip, .wanted = message.position, .scale = message.scale, .layoutX = field->x()};
+    const Point rest = settle(shown, roomAround(around, nullptr)).value_or(message.position);
+    shown.rest = rest;
     clip->setPosition(rest - Point{SLIDE_DISTANCE, 0});
-    _shown.push_back({clip, moved(text, rest)});
+    _shown.push_back(shown);
 
     tween(clip, SLIDE_SECONDS, {.x = rest.x, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
     tween(clip, FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = message.seconds});
     addEffect(clip, message.seconds + FADE_SECONDS);
 }
 
-Point TransientEffects::restingPlace(const Rect& text, Point wanted) {
+std::optional<Point> TransientEffects::settle(Shown& shown, const Room& room) {
+    const auto clip = std::dynamic_pointer_cast<Clip>(shown.message.lock());
+    const auto field = clip ? clip->find<TextField>("message") : nullptr;
+    if (!field) return std::nullopt;
+    // Where a long text finds no room among all that is up, it is written smaller, within reason.
+    std::optional<Point> free;
+    for (double scale = shown.scale;; scale *= SHRINK_STEP) {
+        keepOnScreen(*field, shown.layoutX, shown.wanted, scale);
+        clip->setScale(scale);
+        // The text's rectangle around the clip's origin, as the clip's scale draws it
+        shown.text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
+        free = nearestFree(room, shown.text, shown.wanted);
+        if (free || scale * SHRINK_STEP < shown.scale * SMALLEST_SHARE) return free;
+    }
+}
+
+void TransientEffects::forgetGone() {
     std::erase_if(_shown, [this](const Shown& shown) {
         const std::shared_ptr<Node> message = shown.message.lock();
         return !message || message->parent() != _canvas.get();
     });
-    const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
-    std::vector<Rect> taken;
-    for (const Rect& obstacle : around.obstacles)
-        taken.push_back(grown(obstacle, CLEARANCE));
-    for (const Shown& shown : _shown)
-        taken.push_back(grown(shown.area, CLEARANCE));
+}
 
-    const double height = screenHeight();
-    const bool isInView = around.viewBottom <= 0 || wanted.y < around.viewBottom;
-    const double top = isInView ? 0 : around.viewBottom;
-    const double bottom = isInView && around.viewBottom > 0 ? around.viewBottom : height;
-    const auto isFree = [&](Point place) {
-        const Rect area = moved(text, place);
-        if (area.x < 0 || area.right() > SCREEN_WIDTH || area.y < top || area.bottom() > bottom) return false;
-        return std::ranges::none_of(taken, [&](const Rect& other) { return other.intersects(area); });
-    };
-    if (isFree(wanted)) return wanted;
+TransientEffects::Room TransientEffects::roomAround(const MessageSurroundings& around, const Shown* except) const {
+    Room room{.viewBottom = around.viewBottom};
+    for (const Rect& obstacle : around.obstacles)
+        room.taken.push_back(grown(obstacle, CLEARANCE));
+    for (const Shown& shown : _shown)
+        if (&shown != except) room.taken.push_back(grown(moved(shown.text, shown.rest), CLEARANCE));
+    return room;
+}
+
+bool TransientEffects::isFree(const Room& room, const Rect& text, Point place, Point wanted) {
+    // A message meant for the battle's view stays in it, and one meant for the panel below stays there.
+    const bool isInView = room.viewBottom <= 0 || wanted.y < room.viewBottom;
+    const double top = isInView ? 0 : room.viewBottom;
+    const double bottom = isInView && room.viewBottom > 0 ? room.viewBottom : screenHeight();
+    const Rect area = moved(text, place);
+    if (area.x < 0 || area.right() > SCREEN_WIDTH || area.y < top || area.bottom() > bottom) return false;
+    return std::ranges::none_of(room.taken, [&](const Rect& other) { return other.intersects(area); });
+}
+
+std::optional<Point> TransientEffects::nearestFree(const Room& room, const Rect& text, Point wanted) {
+    if (isFree(room, text, wanted, wanted)) return wanted;
 
     // The nearest free place touches an edge of something in the way on one axis at least, and on the other it
     // keeps the wanted place or touches an edge too.
+    const bool isInView = room.viewBottom <= 0 || wanted.y < room.viewBottom;
+    const double top = isInView ? 0 : room.viewBottom;
+    const double bottom = isInView && room.viewBottom > 0 ? room.viewBottom : screenHeight();
     std::vector<double> xs{wanted.x, -text.x, SCREEN_WIDTH - text.right()};
     std::vector<double> ys{wanted.y, top - text.y, bottom - text.bottom()};
-    for (const Rect& other : taken) {
+    for (const Rect& other : room.taken) {
         xs.insert(xs.end(), {other.x - text.right(), other.right() - text.x});
         ys.insert(ys.end(), {other.y - text.bottom(), other.bottom() - text.y});
     }
@@ -119,12 +153,29 @@ Point TransientEffects::restingPlace(const Rect& text, Point wanted) {
     for (const double x : xs)
         for (const double y : ys) {
             const double distance = std::hypot(x - wanted.x, y - wanted.y);
-            if ((!best || distance < bestDistance) && isFree({x, y})) {
+            if ((!best || distance < bestDistance) && isFree(room, text, {x, y}, wanted)) {
                 best = Point{x, y};
                 bestDistance = distance;
             }
         }
-    return best.value_or(wanted);
+    return best;
+}
+
+void TransientEffects::keepClear() {
+    forgetGone();
+    if (_shown.empty()) return;
+    const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
+    for (Shown& shown : _shown) {
+        // One that is still sliding in goes on to the place that it was given.
+        if (++shown.checks * CLEAR_CHECK_SECONDS < SLIDE_SECONDS) continue;
+        const Room room = roomAround(around, &shown);
+        if (isFree(room, shown.text, shown.rest, shown.wanted)) continue;
+        const std::optional<Point> free = settle(shown, room);
+        if (!free) continue;
+        shown.rest = *free;
+        if (const std::shared_ptr<Node> message = shown.message.lock())
+            tween(message, STEP_ASIDE_SECONDS, {.x = shown.rest.x, .y = shown.rest.y, .ease = Ease::CubicOut});
+    }
 }
 
 void TransientEffects::addEffect(const NodePtr& effect, double seconds) {

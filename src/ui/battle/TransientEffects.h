@@ -6,6 +6,7 @@
 #include "platform/scene/motion/Juggler.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
 
     /// `showGeneralMessage({.position = {320, 400}, .text = _("Zone Complete!")})`. The text may hold markup.
     /// The message comes to rest at its position unless it would cover another message still up there, or a text or
-    /// button of its surroundings; then it goes to the nearest place where it covers none.
+    /// button of its surroundings; then it goes to the nearest place where it covers none, written smaller if it
+    /// finds none at its size. Should something come to lie there later, it steps aside in the same way.
     void showGeneralMessage(const BattleMessage& message);
 
     /// Puts any node on top of the canvas for that long.
@@ -50,19 +52,40 @@ public:
     void addLevelUpEffect(const Node& target, Point offset);
 
 private:
-    /// A message and where its text lies at rest.
+    /// A message, where it was meant to stand and at what size, and where and how large it stands.
     struct Shown {
         std::weak_ptr<Node> message;
-        Rect area;
+        Point wanted;
+        double scale = 1;
+        double layoutX = 0;  ///< where the layout puts the text in its clip
+        Rect text;           ///< around the clip's origin, as drawn
+        Point rest;
+        int checks = 0;
+    };
+    /// What is taken around the messages, grown by the clearance, and where the battle's view ends.
+    struct Room {
+        std::vector<Rect> taken;
+        double viewBottom = 0;
     };
 
-    /// Where a message whose text covers `text` around its origin comes to rest, the nearest free place to `wanted`.
-    Point restingPlace(const Rect& text, Point wanted);
+    void forgetGone();
+    /// Everything in the way of a message: the surroundings and the other messages that are up.
+    Room roomAround(const MessageSurroundings& around, const Shown* except) const;
+    /// The text, whose rectangle around its origin is `text`, covers nothing at `place`.
+    static bool isFree(const Room& room, const Rect& text, Point place, Point wanted);
+    /// The free place nearest to `wanted`, if there is one.
+    static std::optional<Point> nearestFree(const Room& room, const Rect& text, Point wanted);
+    /// Sizes the message for the free place nearest to where it is meant to stand, smaller if need be, and gives
+    /// that place; none where even the smallest size finds none.
+    std::optional<Point> settle(Shown& shown, const Room& room);
+    /// Moves a message that something has come to cover to the free place nearest to where it was meant to stand.
+    void keepClear();
 
     SpritePtr _canvas;
     Juggler& _juggler;
     std::function<MessageSurroundings()> _surroundings;
     std::vector<Shown> _shown;
+    ScheduledCall _keepingClear;  // last, so it is cancelled first
 };
 
 }  // namespace ostrevan
