@@ -93,9 +93,15 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
 }
 
 std::optional<Point> TransientEffects::settle(Shown& shown, const Room& room) {
-    const auto clip = std::dynamic_pointer_cast<Clip>(shown.message.lock());
+    const NodePtr message = shown.message.lock();
+    if (!message) return std::nullopt;
+    const auto clip = std::dynamic_pointer_cast<Clip>(message);
     const auto field = clip ? clip->find<TextField>("message") : nullptr;
-    if (!field) return std::nullopt;
+    if (!field) {
+        // Any other node keeps its size.
+        shown.text = message->localBounds();
+        return nearestFree(room, shown.text, shown.wanted);
+    }
     // Where a long text finds no room among all that is up, it is written smaller, within reason.
     std::optional<Point> free;
     for (double scale = shown.scale;; scale *= SHRINK_STEP) {
@@ -176,6 +182,17 @@ void TransientEffects::keepClear() {
         if (const std::shared_ptr<Node> message = shown.message.lock())
             tween(message, STEP_ASIDE_SECONDS, {.x = shown.rest.x, .y = shown.rest.y, .ease = Ease::CubicOut});
     }
+}
+
+Point TransientEffects::addPlacedEffect(const NodePtr& effect, Point wanted, double seconds) {
+    forgetGone();
+    const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
+    Shown shown{.message = effect, .wanted = wanted};
+    shown.rest = settle(shown, roomAround(around, nullptr)).value_or(wanted);
+    effect->setPosition(shown.rest);
+    _shown.push_back(shown);
+    addEffect(effect, seconds);
+    return shown.rest;
 }
 
 void TransientEffects::addEffect(const NodePtr& effect, double seconds) {

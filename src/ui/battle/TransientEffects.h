@@ -38,6 +38,9 @@ public:
     /// finds none at its size. Should something come to lie there later, it steps aside in the same way.
     void showGeneralMessage(const BattleMessage& message);
 
+    /// Puts a node on top of the canvas for that long, at the free place nearest to `wanted` as a message would
+    /// stand, and gives that place. Messages keep clear of it, and it of them.
+    Point addPlacedEffect(const NodePtr& effect, Point wanted, double seconds);
     /// Puts any node on top of the canvas for that long.
     void addEffect(const NodePtr& effect, double seconds);
     void removeEffect(const NodePtr& effect);

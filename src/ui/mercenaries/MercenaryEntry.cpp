@@ -451,10 +451,11 @@ void MercenaryEntry::showQuip(std::string_view text) {
     TransientEffects& effects = _uiManager.battleUI().transientEffects();
     effects.removeByName(QUIP_NAME);  // one speaker at a time
     const SpritePtr bubble = makeQuipBubble(text, QUIP_COLOR);
+    // Just above the panel's rim, or the nearest place there where it covers none of the battle's texts and buttons
     const double tip = std::trunc(BattleGeometry::panelTop()) - QUIP_ABOVE_PANEL;
-    bubble->setPosition(QUIP_LEFT, tip + QUIP_RISE);
-    effects.addEffect(bubble, QUIP_SECONDS + QUIP_FADE_SECONDS);
-    tween(bubble, QUIP_SHOW_SECONDS, {.y = tip, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
+    const Point rest = effects.addPlacedEffect(bubble, {QUIP_LEFT, tip}, QUIP_SECONDS + QUIP_FADE_SECONDS);
+    bubble->setY(rest.y + QUIP_RISE);
+    tween(bubble, QUIP_SHOW_SECONDS, {.y = rest.y, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
     tween(bubble, QUIP_FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = QUIP_SECONDS});
 }
 
