@@ -14,7 +14,9 @@ namespace ostrevan {
 namespace {
 
 const LayoutRules& gameRules() {
-    static const LayoutRules rules{.bars = {"mainPanel"}, .scrollingLists = {"achievementRows", "symbolRows"}};
+    static const LayoutRules rules{.overlays = {{.text = "itemsPrice", .owner = "getMoreButton"}},
+                                   .bars = {"mainPanel"},
+                                   .scrollingLists = {"achievementRows", "symbolRows"}};
     return rules;
 }
 

@@ -89,7 +89,7 @@ void AchievementGroup::setup() {
     _description->setName("description");
     _progressBG = _display->addChild(centredImage("life_bar_bg", {515, 52}));
     _progressBar = _display->addChild(atlasImage("life_bar_green", {438, 42}));
-    _progress = addLightText(*_display, {434, 42, 160, 30}, 15);
+    _progress = addLightText(*_display, {434, 37, 160, 30}, 15);  // centred on the bar
     _progress->setName("progress");
 
     _actionButton = _display->add<Sprite>();

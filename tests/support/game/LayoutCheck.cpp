@@ -21,6 +21,8 @@ constexpr double SLACK = 1.5;
 /// A text's extent is its lines' full height; the letters themselves leave this share of the size free above and
 /// below.
 constexpr double LINE_GAP_SHARE = 0.08;
+/// The frame of a row or card: a text that reaches into it touches the border.
+constexpr double GROUND_BORDER = 3;
 /// A picture at least this opaque hides what it covers.
 constexpr double OPAQUE = 0.9;
 /// One that covers the screen at least this much starts a new screen.
@@ -44,10 +46,13 @@ struct Item {
     bool inTooltip = false;
     const Node* window = nullptr;  // the nearest ancestor that clips, as a scrolled list does
     Rect windowRect;
+    bool isCut = false;  // partly outside the clipping around it
 };
 
 std::string describe(const Item& item) {
-    std::string name = item.text ? fmt::format("\"{}\"", item.text->text()) : fmt::format("button");
+    std::string name = item.text                  ? fmt::format("\"{}\"", item.text->text())
+                       : item.kind == Kind::Cover ? std::string("picture")
+                                                  : std::string("button");
     std::string path;
     for (const Node* ancestor : item.ancestors)
         if (!ancestor->name().empty()) path += ancestor->name() + "/";
@@ -128,7 +133,10 @@ public:
 
     LayoutReport report() {
         for (std::size_t i = 0; i < _items.size(); ++i)
-            if (_items[i].kind == Kind::Text && !isHidden(_items[i])) checkAgainstOthers(_items[i]);
+            if (_items[i].kind == Kind::Text && !isHidden(_items[i])) {
+                checkAgainstOthers(_items[i]);
+                checkGround(_items[i]);
+            }
         return std::move(_report);
     }
 
@@ -160,7 +168,8 @@ private:
 
         ++_report.textsChecked;
         add(Kind::Text, text, shown, inTooltip, &text);
-        const Item& item = _items.back();
+        Item& item = _items.back();
+        item.isCut = shown != onStage;
 
         const Rect box{0, 0, text.boxWidth(), text.boxHeight()};
         if (!inflatedContains(box, letters, SLACK))
@@ -198,6 +207,27 @@ private:
         for (const LayoutRules::Overlay& overlay : _rules.overlays)
             if (overlay.text == text.node->name()) return &overlay;
         return nullptr;
+    }
+
+    /// A text written on a picture of its own row or card (the picture under its middle, drawn before it by a
+    /// sprite that holds it) keeps inside that picture, clear of its border.
+    void checkGround(const Item& text) {
+        if (text.inTooltip || text.isCut) return;  // a row that scrolls out of its list is cut with its ground
+        const Point middle = text.rect.center();
+        const Item* ground = nullptr;
+        for (const Item& cover : _items) {
+            if (cover.order > text.order) break;
+            if (cover.kind != Kind::Cover || !cover.rect.contains(middle) || cover.ancestors.empty() ||
+                !isAmong(text.ancestors, cover.ancestors.back()))
+                continue;
+            ground = &cover;
+        }
+        if (!ground || ground->rect.width >= _screen.width * WHOLE_WIDTH) return;  // a panel's or screen's ground
+        const Rect inside =
+            Rect::fromEdges(ground->rect.x + GROUND_BORDER, ground->rect.y + GROUND_BORDER,
+                            ground->rect.right() - GROUND_BORDER, ground->rect.bottom() - GROUND_BORDER);
+        if (!inflatedContains(inside, text.rect, 0))
+            fault(fmt::format("on the border of its ground {}: {}", describe(*ground), describe(text)));
     }
 
     void checkAgainstOthers(const Item& text) {
