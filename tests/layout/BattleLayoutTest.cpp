@@ -1,11 +1,14 @@
 #include "app/SkarvinMain.h"
+#include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
 #include "layout/LayoutPlay.h"
 #include "models/UserData.h"
+#include "models/ancients/Ancients.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "models/skills/ActionBar.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
@@ -23,9 +26,17 @@ protected:
             hero->level = 150;
         user().gold = BigNumber("2.852e27");
         user().rubies = 12345;
-        user().heroSouls = BigNumber("3.3e8");
         user().highestFinishedZonePersist = 120;
         user().numWorldResets = 3;
+        for (const Skill& skill : ActionBar::skills())
+            user().unlockSkill(skill.id);
+        // Every card that a Transcend can summon, at high levels
+        user().heroSouls = BigNumber(1e12);
+        for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
+            if (!row.nonTranscendent && !user().ancients->has(id)) user().ancients->purchaseAncient(id);
+        for (auto& [id, card] : user().ancients->ancients)
+            card->level = BigNumber::fromParts(3.7, 6 + id % 5);
+        user().heroSouls = BigNumber("3.3e8");
         user().attributes().recalculate();
         advance(1000);
         closeAll();

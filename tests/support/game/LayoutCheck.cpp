@@ -125,7 +125,10 @@ public:
             const Rect drawn = node.globalBounds().intersection(clip);
             const Rect seen = drawn.intersection(_screen);
             if (seen.width >= _screen.width * WHOLE_WIDTH && seen.height >= _screen.height * WHOLE_HEIGHT) ++_group;
-            if (opacity >= OPAQUE) add(Kind::Cover, node, drawn, inTooltip);
+            if (opacity >= OPAQUE) {
+                add(Kind::Cover, node, drawn, inTooltip);
+                _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
+            }
         }
         for (std::size_t i = index; i < _items.size(); ++i)
             if (_items[i].node == &node) _items[i].end = _order;
@@ -169,7 +172,7 @@ private:
         ++_report.textsChecked;
         add(Kind::Text, text, shown, inTooltip, &text);
         Item& item = _items.back();
-        item.isCut = shown != onStage;
+        item.isCut = !inflatedContains(clip, onStage, SLACK);
 
         const Rect box{0, 0, text.boxWidth(), text.boxHeight()};
         if (!inflatedContains(box, letters, SLACK))
@@ -222,7 +225,8 @@ private:
                 continue;
             ground = &cover;
         }
-        if (!ground || ground->rect.width >= _screen.width * WHOLE_WIDTH) return;  // a panel's or screen's ground
+        // A panel's or the screen's ground, or one that a list cuts, has no border to keep off.
+        if (!ground || ground->isCut || ground->rect.width >= _screen.width * WHOLE_WIDTH) return;
         const Rect inside =
             Rect::fromEdges(ground->rect.x + GROUND_BORDER, ground->rect.y + GROUND_BORDER,
                             ground->rect.right() - GROUND_BORDER, ground->rect.bottom() - GROUND_BORDER);

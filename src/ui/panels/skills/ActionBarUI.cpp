@@ -24,16 +24,18 @@ namespace {
 
 // The grid: two columns of five rows in the panel's list.
 constexpr double FIRST_ROW_Y = 20;
-constexpr double ROW_PITCH = 78;
+// Taller than the first sketch of the panel: a long description (a late game's durations, a longer language)
+// takes four lines at a readable size.
+constexpr double ROW_PITCH = 98;
 constexpr double COLUMN_X[2] = {12, 323};
 constexpr int ROWS = 5;
 
 // One button. Its parchment keeps a clear strip at its top, as list rows do.
 constexpr double BUTTON_WIDTH = 305;
-constexpr double BUTTON_HEIGHT = 86;
+constexpr double BUTTON_HEIGHT = 106;
 constexpr double BUTTON_TOP_STRIP = 10;
 constexpr double ICON_SIZE = 55;
-constexpr Point ICON_CENTRE{44, BUTTON_TOP_STRIP + 38};
+constexpr Point ICON_CENTRE{44, BUTTON_TOP_STRIP + (BUTTON_HEIGHT - BUTTON_TOP_STRIP) / 2};
 constexpr double GLOW_SIZE = 70;
 constexpr double TEXT_X = 80;
 constexpr double TEXT_WIDTH = BUTTON_WIDTH - TEXT_X - 10;
