@@ -14,7 +14,8 @@ namespace ostrevan {
 namespace {
 
 const LayoutRules& gameRules() {
-    static const LayoutRules rules{.bars = {"mainPanel"}, .scrollingLists = {"achievementRows", "symbolRows"}};
+    static const LayoutRules rules{
+        .bars = {"mainPanel"}, .scrollingLists = {"achievementRows", "symbolRows"}, .tooltipGrounds = {"pileContent"}};
     return rules;
 }
 

@@ -158,6 +158,13 @@ private:
         const double size = text.shownFontSize();
         const double gap = size * LINE_GAP_SHARE;
         Rect letters = text.textBounds();
+        // Line breaks at the end of a text, as a header or a block of stats ends with, leave empty lines that hold no
+        // letters: the text reaches as far down as its last line with letters.
+        const std::string& words = text.text();
+        const auto emptyLines = static_cast<int>(std::count(
+            words.begin() + static_cast<std::ptrdiff_t>(words.find_last_not_of(" \n\t") + 1), words.end(), '\n'));
+        if (const int lines = text.numLines(); emptyLines > 0 && lines > emptyLines)
+            letters.height *= static_cast<double>(lines - emptyLines) / lines;
         letters = {letters.x, letters.y + gap, letters.width, std::max(letters.height - 2 * gap, 0.0)};
         if (text.isEditable()) {
             // An input field scrolls its line sideways to follow the caret and draws only what lies in its box: a
@@ -248,7 +255,8 @@ private:
             if (tooltip.kind != Kind::Tooltip) continue;
             for (const Item& button : _items)
                 if (button.kind == Kind::Button && button.group == tooltip.group && !button.inTooltip &&
-                    overlaps(tooltip.rect, button.rect) && !isParted(button, tooltip, &button))
+                    !isNamed(button.ancestors, _rules.tooltipGrounds) && overlaps(tooltip.rect, button.rect) &&
+                    !isParted(button, tooltip, &button))
                     fault(fmt::format("a tooltip {} covers the button {}", describe(tooltip), describe(button)));
         }
     }

@@ -34,6 +34,9 @@ struct LayoutRules {
     std::vector<std::string> bars;
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
     std::vector<std::string> scrollingLists;
+    /// The names of grids of like buttons, such as the items of a pile, where a tooltip about one of them cannot but
+    /// stand over others: it may cover those.
+    std::vector<std::string> tooltipGrounds;
 };
 
 struct LayoutReport {
