@@ -16,7 +16,8 @@ namespace {
 const LayoutRules& gameRules() {
     static const LayoutRules rules{.overlays = {{.text = "itemsPrice", .owner = "getMoreButton"}},
                                    .bars = {"mainPanel"},
-                                   .scrollingLists = {"achievementRows", "symbolRows"}};
+                                   .scrollingLists = {"achievementRows", "symbolRows"},
+                                   .tooltipGrounds = {"pileContent"}};
     return rules;
 }
 

@@ -17,6 +17,7 @@ void ClanGuildListScreen::addTitles(std::string_view header, double y, double na
     for (const auto& [title, x] : {std::pair{N_("Member"), nameX}, std::pair{N_("Highest Zone"), zoneX}}) {
         const GpuVectorTextPtr text = _display->addChild(clanText(24, static_cast<int>(columnWidth), 50));
         GpuTextManager::setText(text, _(title));
+        text->autoSizeFont();  // a long translation keeps to its column's height
         text->setX(x);
         text->setY(y);
     }

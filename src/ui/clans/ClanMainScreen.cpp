@@ -13,6 +13,8 @@
 #include "ui/clans/ClanWidgets.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
+
 namespace ostrevan {
 
 namespace {
@@ -24,7 +26,8 @@ constexpr double HEADER_ZONE = 120;
 constexpr double FIRST_GAP = 30;
 constexpr double BOTTOM_GAP = 20;
 constexpr std::uint32_t GREYED = 0x888888;
-constexpr Point DISBAND_TOOLTIP{130, 670};
+/// Between a hint and the button below it.
+constexpr double TOOLTIP_GAP = 4;
 
 /// Everyone linked to the guild in the client's latest info, requesters too.
 std::size_t headCount(const GuildManager& guilds) {
@@ -141,8 +144,10 @@ void ClanMainScreen::onDisband() {
     }
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.showTooltip("", _("You can only disband the guild if you kick everyone first."), nullptr, true);
-    tooltip.display()->setX(DISBAND_TOOLTIP.x);
-    tooltip.display()->setY(DISBAND_TOOLTIP.y);
+    // The menu's buttons stand too close for a hint between them: it stands over the header, above the first one.
+    const ClipPtr& box = tooltip.display();
+    box->setX((SCREEN_WIDTH - box->width()) / 2);
+    box->setY(std::max(0.0, HEADER_ZONE + FIRST_GAP - TOOLTIP_GAP - box->height()));
 }
 
 void ClanMainScreen::disband() {

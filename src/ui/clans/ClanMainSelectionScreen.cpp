@@ -13,12 +13,15 @@
 #include "ui/clans/ClanWidgets.h"
 #include "ui/widgets/CurrencyCounts.h"
 
+#include <algorithm>
+
 namespace ostrevan {
 
 namespace {
 
 constexpr double HELP_INSET = 20;
 constexpr double TOOLTIP_DROP = 15;
+constexpr double TOOLTIP_GAP = 4;
 
 }  // namespace
 
@@ -81,8 +84,12 @@ void ClanMainSelectionScreen::showHelp() {
                         _("Guilds can participate in daily Titan raids to earn rewards. Raids last for 24 hours and "
                           "reset each day."),
                         nullptr, true);
-    tooltip.display()->setX(HELP_INSET);
-    tooltip.display()->setY(_helpIcon->y() + _helpIcon->height() + TOOLTIP_DROP);
+    // Right of the icon, and up as far as it takes to stay clear of the first button on a short screen.
+    const ClipPtr& box = tooltip.display();
+    box->setX(_helpIcon->x() + _helpIcon->width() + HELP_INSET);
+    const double joinTop = _joinButton->y() - _joinButton->height() / 2;
+    box->setY(std::max(
+        0.0, std::min(_helpIcon->y() + _helpIcon->height() + TOOLTIP_DROP, joinTop - TOOLTIP_GAP - box->height())));
     _isShowingHelp = true;
 }
 

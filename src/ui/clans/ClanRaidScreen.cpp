@@ -32,6 +32,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/CurrencyCounts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,8 @@ constexpr double DAMAGE_Y = 420;
 constexpr double ACTION_Y = 580;
 constexpr double NEXT_FIGHT_Y = 628;
 constexpr int TEXT_WIDTH = 380;
+/// Between the damage help and the action button below it.
+constexpr double TOOLTIP_GAP = 4;
 
 double blockTop() {
     return ROOM_TOP + std::max(0.0, (screenHeight() - ROOM_TOP - BLOCK_HEIGHT) / 2);
@@ -436,6 +439,10 @@ void ClanRaidScreen::showDamageHelp() {
                                            _("This is how much damage you deal to the titan per tap. You gain 1 "
                                              "damage per tessarin you get from defeating Grimmarks."),
                                            _helpButton, true);
+    // Beside its button, and no lower than keeps the action button below it free.
+    const ClipPtr& box = TooltipManager::instance().display();
+    const double actionTop = _actionButton->display()->globalBounds().y;
+    box->setY(std::max(0.0, std::min(box->y(), actionTop - TOOLTIP_GAP - box->height())));
     _isShowingHelp = true;
 }
 

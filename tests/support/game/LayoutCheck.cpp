@@ -82,6 +82,11 @@ bool isNamed(const std::vector<const Node*>& nodes, const std::vector<std::strin
     });
 }
 
+/// The game's one tooltip is an overlay of the UI manager, which names it after its place among the overlays.
+bool isTooltipName(const std::string& name) {
+    return name == "tooltip" || name == "overlay_tooltip";
+}
+
 /// How opaque a content node is drawn, as far as its own look tells.
 double opacityOf(const Node& node, double alpha) {
     if (const auto shape = dynamic_cast<const Shape*>(&node)) return alpha * shape->style().fill.a;
@@ -105,7 +110,7 @@ public:
         if (clip.isEmpty()) return;
 
         const std::size_t index = _items.size();
-        const bool isTooltip = node.name() == "tooltip";
+        const bool isTooltip = isTooltipName(node.name());
         if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(clip), inTooltip);
         inTooltip = inTooltip || isTooltip;
 
@@ -164,7 +169,21 @@ private:
         const double size = text.shownFontSize();
         const double gap = size * LINE_GAP_SHARE;
         Rect letters = text.textBounds();
+        // Line breaks at the end of a text, as a header or a block of stats ends with, leave empty lines that hold no
+        // letters: the text reaches as far down as its last line with letters.
+        const std::string& words = text.text();
+        const auto emptyLines = static_cast<int>(std::count(
+            words.begin() + static_cast<std::ptrdiff_t>(words.find_last_not_of(" \n\t") + 1), words.end(), '\n'));
+        if (const int lines = text.numLines(); emptyLines > 0 && lines > emptyLines)
+            letters.height *= static_cast<double>(lines - emptyLines) / lines;
         letters = {letters.x, letters.y + gap, letters.width, std::max(letters.height - 2 * gap, 0.0)};
+        if (text.isEditable()) {
+            // An input field scrolls its line sideways to follow the caret and draws only what lies in its box: a
+            // long name that the player types is not cut, it scrolls. Upright, it is checked as any other text.
+            const double left = std::max(letters.x, 0.0);
+            letters.width = std::max(std::min(letters.right(), text.boxWidth()) - left, 0.0);
+            letters.x = left;
+        }
         const Rect onStage = matrix.apply(letters);
         const Rect shown = onStage.intersection(clip);
         if (shown.isEmpty()) return;
@@ -270,7 +289,8 @@ private:
             if (tooltip.kind != Kind::Tooltip) continue;
             for (const Item& button : _items)
                 if (button.kind == Kind::Button && button.group == tooltip.group && !button.inTooltip &&
-                    overlaps(tooltip.rect, button.rect) && !isParted(button, tooltip, &button))
+                    !isNamed(button.ancestors, _rules.tooltipGrounds) && overlaps(tooltip.rect, button.rect) &&
+                    !isParted(button, tooltip, &button))
                     fault(fmt::format("a tooltip {} covers the button {}", describe(tooltip), describe(button)));
         }
     }

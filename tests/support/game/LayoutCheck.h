@@ -16,7 +16,8 @@ class Stage;
 /// and a picture that covers the whole screen (the battle's scenery, a popup's dimming) starts a new screen, since
 /// whatever it covers reads as behind. A text that something opaque drawn later hides entirely is not seen at all.
 /// Nodes named "floaters" (damage and drell numbers) and "console" are passed over with all their children. Texts
-/// of a node named "tooltip" may cover other texts; the tooltip itself covers no button.
+/// of a node named "tooltip" (or "overlay_tooltip", as the game's one tooltip is) may cover other texts; the tooltip
+/// itself covers no button.
 struct LayoutRules {
     /// The smallest size in design points that shrinking may leave a text.
     double minFontSize = 11;
@@ -33,6 +34,9 @@ struct LayoutRules {
     std::vector<std::string> bars;
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
     std::vector<std::string> scrollingLists;
+    /// The names of grids of like buttons, such as the items of a pile, where a tooltip about one of them cannot but
+    /// stand over others: it may cover those.
+    std::vector<std::string> tooltipGrounds;
 };
 
 struct LayoutReport {

@@ -1,0 +1,194 @@
+#include "app/SkarvinMain.h"
+#include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
+#include "framework/console/Console.h"
+#include "framework/ui/ScreenMetrics.h"
+#include "layout/LayoutPlay.h"
+#include "models/UserData.h"
+#include "models/ancients/Ancient.h"
+#include "models/ancients/Ancients.h"
+#include "models/items/Items.h"
+#include "models/mercenaries/Mercenaries.h"
+#include "models/mercenaries/Mercenary.h"
+#include "platform/scene/Sprite.h"
+#include "ui/battle/GpuUI.h"
+#include "ui/popups/PopupManager.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ostrevan {
+namespace {
+
+constexpr double LIVES_LONG = 10 * 24 * 3600;  // seconds: no mercenary falls during a test
+
+/// After the first ascension, where equipment, mercenaries and the summons are all offered.
+class EquipmentLayout : public LayoutPlay {
+protected:
+    void SetUp() override {
+        launchInLanguage();
+        user().numWorldResets = 1;
+        user().highestFinishedZonePersist = 150;
+        user().rubies = 1000;
+        user().heroSouls = BigNumber("3.3e8");
+        // The goals that this reaches are announced over the battle; the battle's own checks look at that.
+        advance(6000);
+    }
+
+    void run(const std::string& line) { game().console().processInput(line); }
+    Items& items() { return *user().items; }
+
+    /// Every worn slot and a long pile full, the worn ones with the longest names of the items with most bonuses.
+    void fillEverySlot() {
+        user().highestFinishedZone = 400;  // items of level 16, most with four bonuses
+        run("additem 40");
+        std::vector<std::shared_ptr<Item>> all;
+        for (const auto& [uid, item] : items().items)
+            all.push_back(item);
+        const auto bonusCount = [](const Item& item) {
+            return std::ranges::count_if(item.bonuses, [](const ItemBonus& bonus) { return bonus.isPresent(); });
+        };
+        std::ranges::stable_sort(all, [&](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
+            return std::pair(bonusCount(*a), a->generateName().size()) >
+                   std::pair(bonusCount(*b), b->generateName().size());
+        });
+        for (int slot = 1; slot <= items().equipmentSlots; ++slot)
+            items().moveItem(all[slot - 1]->uid, slot);
+        user().attributes().recalculate();
+    }
+
+    Point slotCentre(int slotId) {
+        const NodePtr slot = findNode("slot" + std::to_string(slotId));
+        EXPECT_TRUE(slot) << "slot " << slotId << " is not on screen";
+        return slot ? centerOf(slot) : Point{};
+    }
+    /// Holds the item until it is picked up and lets it go where it was, which offers its upgrade.
+    void holdAndLetGo(int slotId) {
+        const Point place = slotCentre(slotId);
+        press(place);
+        advance(300);
+        moveTo(place + Point{2, 2});
+        stepFrames();
+        release();
+        stepFrames();
+    }
+
+    Mercenaries& roster() { return *user().mercenaries; }
+    NodePtr rowPart(int slot, std::string_view part) {
+        const auto row = std::dynamic_pointer_cast<Sprite>(findNode("mercenary" + std::to_string(slot)));
+        const NodePtr found = row ? row->find<Node>(part) : nullptr;
+        return found && found->visible() ? found : nullptr;
+    }
+    void openMercenaries() {
+        if (findNode("mercenaryPanel")) tapNode("panelCloseButton");
+        advance(500);
+        tapNode("tab4");
+        advance(500);  // the slide, and the first refresh
+        ASSERT_TRUE(findNode("mercenaryPanel"));
+    }
+};
+
+TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
+    expectLegible({{"equipment_empty", [&] { hud().showItems(); }}});
+
+    fillEverySlot();
+    const int pileSlot = items().equipmentSlots + 1;
+    expectLegible({
+        {"equipment_full", [&] { hud().showItems(); }},
+        {"equipment_worn_tooltip",
+         [&] {
+             hud().showItems();
+             advance(300);
+             tapNode("slot1");
+         }},
+        {"equipment_pile_tooltip",
+         [&] {
+             hud().showItems();
+             advance(300);
+             tapNode("slot" + std::to_string(pileSlot));
+         }},
+        {"relic_upgrade",
+         [&] {
+             hud().showItems();
+             advance(300);
+             holdAndLetGo(1);
+         }},
+        {"salvage_question",
+         [&] {
+             hud().showItems();
+             advance(300);
+             tapNode("salvageButton");
+         }},
+    });
+}
+
+TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
+    const auto openChests = [&] {
+        popups().showUnpackItems(user().purchaseThreeItems());
+        advance(300);
+        for (const char* chest : {"chest0", "chest1", "chest2"})
+            tapNode(chest);
+        advance(600);
+    };
+    expectLegible({
+        {"chests_shut", [&] { popups().showUnpackItems(user().purchaseThreeItems()); }},
+        {"chests_open", openChests},
+        {"chest_item_tooltip",
+         [&] {
+             openChests();
+             tapNode("itemIcon0");
+         }},
+    });
+
+    const auto tapCard = [&](bool isLast) {
+        popups().showAncientChoice();
+        advance(300);
+        std::vector<int> ids;
+        for (const auto& [id, ancient] : user().ancients->getAncientsToChooseFrom())
+            if (findNode("card" + std::to_string(id))) ids.push_back(id);
+        ASSERT_FALSE(ids.empty()) << "no card to summon";
+        tapNode("card" + std::to_string(isLast ? ids.back() : ids.front()));
+    };
+    expectLegible({
+        {"summon", [&] { popups().showAncientChoice(); }},
+        {"summon_first_card", [&] { tapCard(false); }},
+        {"summon_last_card", [&] { tapCard(true); }},
+    });
+}
+
+TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
+    openMercenaries();
+    while (roster().getMercenaryCount() < 5)
+        roster().addRandomMercenary();
+    for (const auto& [slot, mercenary] : roster().mercenaries)
+        mercenary->timeToDie = LIVES_LONG;
+    openMercenaries();  // the rows are built anew from the roster
+    expectLegible("mercenaries");
+
+    // The first and the last row in view, clear of the tab bar.
+    std::map<double, int> inView;
+    for (const auto& [slot, mercenary] : roster().mercenaries)
+        if (const NodePtr button = rowPart(slot, "questButton"); button && centerOf(button).y < screenHeight() - 100)
+            inView[centerOf(button).y] = slot;
+    ASSERT_GE(inView.size(), 2u);
+    for (const auto& [where, slot] : {std::pair{"first", inView.begin()->second}, {"last", inView.rbegin()->second}}) {
+        tap(rowPart(slot, "questButton"));
+        advance(600);
+        ASSERT_TRUE(findNode("quest1")) << "no quest offered";
+        expectLegible(std::string("quest_choice_") + where);
+        tapNode("quest1");
+        advance(300);
+        expectLegible(std::string("quest_choice_picked_") + where);
+        tapText(_("Accept"));
+        advance(300);
+        expectLegible(std::string("quip_on_the_") + where + "_row");
+        advance(3500);  // the quip fades
+    }
+}
+
+LAYOUT_CASES(EquipmentLayout);
+
+}  // namespace
+}  // namespace ostrevan
