@@ -326,6 +326,20 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     expectLegible("yesterday_collected");
     tapNode("closeButton");
 
+    // The player's own fight, before the others have felled today's titan
+    tapLabel("Today's Raid");
+    settle();
+    tapNode("raidActionButton");
+    for (int taps = 0; taps < 10; ++taps) {
+        tapMonster();
+        advance(200);
+    }
+    ASSERT_TRUE(battle().titanFight());
+    expectLegible("titan_fight");
+    fightToTheEnd();
+    expectLegible("todays_raid_after_the_fight");
+    tapNode("closeButton");
+
     for (int member = 1; member < FULL_GUILD - 1; member += 2)
         memberFights("member" + std::to_string(member), std::to_string(member * 131));
     user().titanDamage = 1;
@@ -342,16 +356,6 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
         {"damage_board", [this] { tapNode("damageBoardButton"); }},
         {"hunt_log", [this] { tapNode("huntLogButton"); }},
     });
-
-    tapNode("raidActionButton");
-    for (int taps = 0; taps < 10; ++taps) {
-        tapMonster();
-        advance(200);
-    }
-    ASSERT_TRUE(battle().titanFight());
-    expectLegible("titan_fight");
-    fightToTheEnd();
-    expectLegible("todays_raid_after_the_fight");
 }
 
 TEST_P(ClanLayout, TheBattleWritesNothingOnTheHall) {
@@ -359,7 +363,7 @@ TEST_P(ClanLayout, TheBattleWritesNothingOnTheHall) {
     foundTheGuild();
     game().console().processInput("goto 5");
     advance(1000);
-    waitUntil([&] { return findText(_("Time's Up!")) != nullptr; }, 60);
+    advance(31'000);  // the boss's timer runs out behind the hall
     advance(300);
     expectLegible("times_up_behind_the_hall");
     user().gotAchievement.emit(*user().getStaticAchievements().front());

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleScreen.h"
 
+#include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
 #include "platform/scene/text/TextField.h"
@@ -53,6 +54,15 @@ public:
             areas.push_back(
                 node->globalMatrix().then(Matrix::translation(shift.x, shift.y)).then(_toSpace).apply(*area));
     }
+    /// Every shown text and button under the node.
+    void addTextsAndButtons(const NodePtr& node) {
+        if (!node->visible() || node->alpha() <= 0) return;
+        const auto field = std::dynamic_pointer_cast<TextField>(node);
+        if ((field && !field->text().empty()) || GpuUIFunctionalityProvider::isButton(*node)) add(node);
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
+            for (const NodePtr& child : sprite->children())
+                addTextsAndButtons(child);
+    }
     template <class Names>
     void addNamed(const Sprite& root, const Names& names) {
         for (const char* name : names)
@@ -91,6 +101,8 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
             around.add(zone);
     around.addNamed(*_battleUI->display(), OVERLAY_BUTTONS);
     around.addNamed(*_gpuUI->hudHolder(), HUD_BUTTONS);
+    // A screen over the battle that shows a message of its own (a raid's reward) keeps it off its texts and buttons.
+    around.addTextsAndButtons(_gpuUI->popupHolder());
 
     double viewBottom = screenHeight();
     const ClipPtr& tabBar = _battleUI->mainPanel().display();

@@ -33,6 +33,8 @@ public:
     /// The HUD: the top bar, the side buttons and the monster's life and timer.
     const SpritePtr& hudHolder() const { return _uiHolder; }
     const SpritePtr& effects() const { return _effects; }
+    /// Where the popups stand, above the HUD and the tab panel.
+    const SpritePtr& popupHolder() const { return _popupHolder; }
 
     /// Every step of the battle. The life bar follows each one, the texts and buttons every tenth.
     void update();

@@ -20,6 +20,8 @@ namespace {
 // The 604-wide frame lies centred in the 620-wide list, with a clear strip above the paper.
 constexpr double ROW_X = 8;
 constexpr double HALF_WIDTH = 302;
+/// The names keep this far off the frame's left edge.
+constexpr double NAME_INDENT = 20;
 constexpr double TEXT_HEIGHT = 50;
 constexpr double PAPER_TOP = 10;
 constexpr int TEXT_SIZE = 22;
@@ -34,13 +36,13 @@ ClanRaidEntry::ClanRaidEntry(const std::string& nickname, const std::string& sco
 
     // A nickname is never translated, and never read as markup.
     // Dark ink on the paper row, as in the game's other lists.
-    _name = _display->addChild(
-        clanText(TEXT_SIZE, HALF_WIDTH, TEXT_HEIGHT, GpuTextManager::TEXT_COLOR_REGULAR, GpuTextManager::SYSTEM_FONT));
+    _name = _display->addChild(clanText(TEXT_SIZE, HALF_WIDTH - NAME_INDENT, TEXT_HEIGHT,
+                                        GpuTextManager::TEXT_COLOR_REGULAR, GpuTextManager::SYSTEM_FONT));
     _name->setFilters(std::nullopt);
     _name->field().setVAlign(VAlign::Center);
     _name->setLiteralText(nickname);
     _name->autoSizeFont();
-    _name->setX(ROW_X);
+    _name->setX(ROW_X + NAME_INDENT);
     _name->setY(textY);
 
     _score = _display->addChild(clanText(TEXT_SIZE, HALF_WIDTH, TEXT_HEIGHT, GpuTextManager::TEXT_COLOR_BOLD));

@@ -48,6 +48,7 @@ constexpr std::uint32_t GREEN = 0x66FF66;
 constexpr std::uint32_t RED = 0xFF4444;
 constexpr int REWARD_SOUND = 36;
 constexpr const char* FIGHT_AGAIN = N_("Fight Again Instantly");
+constexpr double LABEL_TO_COST = 8;
 
 // The block of the raid, from the poster's top; it is centred in the room under the header.
 constexpr double ROOM_TOP = 110;
@@ -274,12 +275,20 @@ void ClanRaidScreen::setActionButton() {
         if (_curAction == Action::Nothing) _rewardText->setText(_("Collected!"));
     }
 
+    // The label of a fight that costs Voskites ends before their count, which stands on the button's right end.
+    const TextFieldPtr& label = _actionButton->text();
+    if (!_labelBox) _labelBox = Rect{label->x(), label->y(), label->boxWidth(), label->boxHeight()};
+    label->setX(_labelBox->x);
+    label->setWidth(_labelBox->width);
     switch (_curAction) {
     case Action::Fight: _actionButton->setText(_("Fight!")); break;
-    case Action::Refresh:
+    case Action::Refresh: {
+        const double costLeft = _costBadge->display()->boundsIn(*_actionButton->display()).x;
+        label->setWidth(std::max(costLeft - LABEL_TO_COST - _labelBox->x, 0.0));
         _actionButton->setText(_(FIGHT_AGAIN));
         _costBadge->setVisible(true);
         break;
+    }
     case Action::Reward: _actionButton->setText(_("Collect Reward")); break;
     case Action::Nothing:
     case Action::Unset:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/gpu/GpuVectorText.h"
 #include "gamelib/battle/TitanFight.h"
 #include "platform/runtime/Handles.h"
@@ -80,6 +82,7 @@ private:
     GpuVectorTextPtr _nextFightText;
     std::shared_ptr<LongButton> _actionButton;
     std::shared_ptr<RubyCount> _costBadge;
+    std::optional<Rect> _labelBox;  ///< where the action button's label stands without a cost beside it
     bool _isButtonActive = false;
 
     /// Today's damage by uid; null while it loads.
