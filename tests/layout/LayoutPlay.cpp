@@ -14,7 +14,7 @@ namespace ostrevan {
 namespace {
 
 const LayoutRules& gameRules() {
-    static const LayoutRules rules{.overlays = {{.text = "itemsPrice", .owner = "getMoreButton"}},
+    static const LayoutRules rules{.overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
                                    .bars = {"mainPanel"},
                                    .scrollingLists = {"achievementRows", "symbolRows"},
                                    .tooltipGrounds = {"pileContent"}};

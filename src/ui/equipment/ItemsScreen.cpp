@@ -160,6 +160,7 @@ void ItemsScreen::buildButtons() {
         _getMoreButton->display(), [this] { onGetMore(); }, WITH_PRESS_EFFECT);
 
     _price = _pileContent->add<Sprite>();
+    _price->setName("priceTag");
     _price->setTouchable(false);
     const ImagePtr icon = _price->addChild(centredImage("rubyIcon", {PRICE_ICON_X + COUNT_ICON_SIZE / 2, 0}));
     icon->setSize(COUNT_ICON_SIZE, COUNT_ICON_SIZE);

@@ -32,7 +32,7 @@ constexpr double WHOLE_HEIGHT = 0.85;
 /// Texts fainter than this are fading in or out.
 constexpr double FAINT = 0.1;
 
-enum class Kind { Text, Button, Cover, Tooltip };
+enum class Kind { Text, Button, Cover, Tooltip, Overlay };
 
 struct Item {
     Kind kind;
@@ -50,9 +50,10 @@ struct Item {
 };
 
 std::string describe(const Item& item) {
-    std::string name = item.text                  ? fmt::format("\"{}\"", item.text->text())
-                       : item.kind == Kind::Cover ? std::string("picture")
-                                                  : std::string("button");
+    std::string name = item.text                    ? fmt::format("\"{}\"", item.text->text())
+                       : item.kind == Kind::Cover   ? std::string("picture")
+                       : item.kind == Kind::Overlay ? std::string("overlay")
+                                                    : std::string("button");
     std::string path;
     for (const Node* ancestor : item.ancestors)
         if (!ancestor->name().empty()) path += ancestor->name() + "/";
@@ -114,8 +115,15 @@ public:
         if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(clip), inTooltip);
         inTooltip = inTooltip || isTooltip;
 
-        if (GpuUIFunctionalityProvider::isButton(node) || UIFunctionalityProvider::isBasicButton(node))
+        if (std::any_of(_rules.overlays.begin(), _rules.overlays.end(), [&](const LayoutRules::Overlay& overlay) {
+                return overlay.inside && overlay.node == node.name();
+            }))
+            add(Kind::Overlay, node, node.globalBounds().intersection(clip), inTooltip);
+
+        if (GpuUIFunctionalityProvider::isButton(node) || UIFunctionalityProvider::isBasicButton(node)) {
             add(Kind::Button, node, node.globalBounds().intersection(clip), inTooltip);
+            _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
+        }
 
         if (const auto text = dynamic_cast<const TextField*>(&node)) {
             visitText(*text, alpha, clip, inTooltip);
@@ -227,7 +235,7 @@ private:
 
     const LayoutRules::Overlay* overlayOf(const Item& text) const {
         for (const LayoutRules::Overlay& overlay : _rules.overlays)
-            if (overlay.text == text.node->name()) return &overlay;
+            if (!overlay.inside && overlay.node == text.node->name()) return &overlay;
         return nullptr;
     }
 
@@ -253,15 +261,52 @@ private:
             fault(fmt::format("on the border of its ground {}: {}", describe(*ground), describe(text)));
     }
 
+    /// The face of a button: the largest opaque picture among its parts, or all of it when it has none.
+    Rect faceOf(const Item& owner) const {
+        Rect face = owner.rect;
+        double largest = 0;
+        for (const Item& part : _items)
+            if (part.kind == Kind::Cover && part.order > owner.order && part.order < owner.end &&
+                part.rect.width * part.rect.height > largest) {
+                largest = part.rect.width * part.rect.height;
+                face = part.rect;
+            }
+        return face;
+    }
+
+    void checkOverlay(const Item& text, const Item& owner, const LayoutRules::Overlay&) {
+        if (!inflatedContains(owner.rect, text.rect, text.text->shownFontSize() / 3))
+            fault(fmt::format("off its owner {}: {}", describe(owner), describe(text)));
+    }
+
+    /// What stands inside a button stays inside its face.
+    void checkInsideOverlays() {
+        for (const Item& placed : _items) {
+            if (placed.kind != Kind::Overlay || placed.rect.isEmpty()) continue;  // scrolled out of sight
+            const auto rule =
+                std::find_if(_rules.overlays.begin(), _rules.overlays.end(), [&](const LayoutRules::Overlay& overlay) {
+                    return overlay.inside && overlay.node == placed.node->name();
+                });
+            for (const Item& owner : _items) {
+                if (owner.kind == Kind::Overlay || owner.group != placed.group || owner.node->name() != rule->owner ||
+                    owner.isCut)
+                    continue;
+                const Rect face = faceOf(owner);
+                const Rect inside = Rect::fromEdges(face.x + GROUND_BORDER, face.y + GROUND_BORDER,
+                                                    face.right() - GROUND_BORDER, face.bottom() - GROUND_BORDER);
+                if (!inflatedContains(inside, placed.rect, 0))
+                    fault(fmt::format("{} is not inside the face of {}", describe(placed), describe(owner)));
+            }
+        }
+    }
+
     void checkAgainstOthers(const Item& text) {
         const LayoutRules::Overlay* overlay = overlayOf(text);
         for (const Item& other : _items) {
             if (other.group != text.group || &other == &text || !overlaps(text.rect, other.rect)) continue;
             if (isListEdge(text, other)) continue;
             if (overlay && other.node->name() == overlay->owner) {
-                const double reach = text.text->shownFontSize() / 3;
-                if (!inflatedContains(other.rect, text.rect, reach))
-                    fault(fmt::format("off its owner {}: {}", describe(other), describe(text)));
+                checkOverlay(text, other, *overlay);
                 continue;
             }
             if (other.kind == Kind::Text && other.order > text.order && !text.inTooltip && !other.inTooltip &&
@@ -298,7 +343,10 @@ private:
     void fault(std::string text) { _report.faults.push_back(std::move(text)); }
 
 public:
-    void finish() { checkTooltips(); }
+    void finish() {
+        checkTooltips();
+        checkInsideOverlays();
+    }
 
 private:
     const LayoutRules& _rules;

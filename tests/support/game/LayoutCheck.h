@@ -22,11 +22,13 @@ struct LayoutRules {
     /// The smallest size in design points that shrinking may leave a text.
     double minFontSize = 11;
 
-    /// A text that is meant to lie on another node: a badge on a button. It must lie inside that node, or on its
-    /// edge, by no more than a third of its own size.
+    /// A node that is meant to lie on another: a badge on a button, a price on it. A badge (a text) must lie inside
+    /// that node, or on its edge by no more than a third of its own size; what stands `inside` (a text, or a
+    /// sprite of a picture and a text) inside the node's face, its largest picture, clear of the border.
     struct Overlay {
-        std::string text;   ///< the text field's name
+        std::string node;   ///< the name of the text or sprite that stands on the other
         std::string owner;  ///< the name of the button or text that it stands on
+        bool inside = false;
     };
     std::vector<Overlay> overlays;
 
