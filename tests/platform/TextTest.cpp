@@ -133,8 +133,8 @@ TEST_F(TextFields, EveryScriptOfTheCataloguesHasItsGlyphsInEveryFace) {
 
 TEST_F(TextFields, TheHeadingFaceSlashesItsZeroSoThatItIsNeverTheLetterO) {
     std::string marks;
-    for (const PlacedGlyph& glyph :
-         TextLayout::of(literalText("1,000O 0"), {.font = Fonts::HEADING}, std::nullopt).lines.at(0).glyphs)
+    const TextLayout layout = TextLayout::of(literalText("1,000O 0"), {.font = Fonts::HEADING}, std::nullopt);
+    for (const PlacedGlyph& glyph : layout.lines.at(0).glyphs)
         marks += glyph.isSlashedZero ? '/' : '.';
     EXPECT_EQ(marks, "..///../");
     EXPECT_FALSE(TextLayout::of(literalText("0"), {}, std::nullopt).lines.at(0).glyphs.at(0).isSlashedZero)
