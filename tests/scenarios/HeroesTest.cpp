@@ -408,6 +408,31 @@ TEST_P(HeroesPlay, ADragOnAListsRowIsNoTapButATapStillIs) {
     tap(useButton());
     stepFrames();
     EXPECT_TRUE(popups().hasPopups());
+    popups().clear();
+    advance(1000);
+
+    // The lists of the classic layer, whose rows are clicked rather than tapped
+    brannoc().level = 10;
+    popups().showHeroInfo(1);
+    advance(1000);
+    const auto buyButton = [&] {
+        return popups().getPopup("heroInfo")->display()->child<Sprite>("upgrade1")->child("buyButton");
+    };
+    dragOn(buyButton());
+    EXPECT_FALSE(player.hasUpgrade(1)) << "a drag on an upgrade's buy button";
+    tap(buyButton());
+    stepFrames();
+    EXPECT_TRUE(player.hasUpgrade(1));
+    popups().clear();
+    advance(1000);
+
+    popups().showLanguageScreen();
+    advance(1000);
+    dragOn(findNode("flag_en-us"));
+    EXPECT_TRUE(popups().getPopup("language")) << "a drag on a language's flag";
+    tapNode("flag_en-us");
+    advance(1000);
+    EXPECT_FALSE(popups().getPopup("language"));
 }
 
 }  // namespace ostrevan

@@ -20,14 +20,18 @@ void ScrollHandler::release() {
     if (std::exchange(_isPressed, false)) _scroller.fling();
 }
 
+void ScrollHandler::markDrag(const TouchEvent& event) const {
+    // A press that has begun to drag the list is no tap or click on what lies in it, on any list and for good.
+    if (event.phase != TouchPhase::Moved || !event.touch || !_scroller.isDragging() || !_scroller.isHoldAreaDone())
+        return;
+    event.touch->isTaken = true;
+    event.touch->isDrag = true;
+}
+
 void ScrollHandler::onTouch(const TouchEvent& event) {
     switch (event.phase) {
     case TouchPhase::Began: return press(event.position);
-    case TouchPhase::Moved:
-        move(event.position);
-        // A press that has begun to drag the list is no tap on what lies in it, on any list and for good.
-        if (event.touch && _scroller.isDragging() && _scroller.isHoldAreaDone()) event.touch->isTaken = true;
-        return;
+    case TouchPhase::Moved: move(event.position); return markDrag(event);
     case TouchPhase::Ended: return release();
     case TouchPhase::Hover: return;
     }
@@ -45,6 +49,8 @@ ClassicScrollHandler::ClassicScrollHandler(Node& target, Scroller& scroller) : S
         _listeners += events.mouseDown.connect([this](const MouseEvent& event) { press(event.position); });
         _listeners += events.mouseMove.connect([this](const MouseEvent& event) { move(event.position); });
         _listeners += events.mouseUp.connect([this](const MouseEvent&) { release(); });
+        // The mouse's press is a touch too, which carries the drag to its release.
+        _listeners += events.touch.connect([this](const TouchEvent& event) { markDrag(event); });
     }
     _listeners += events.mouseOut.connect([this](const MouseEvent&) { release(); });
 }

@@ -18,6 +18,8 @@ protected:
     void move(Point position);
     void release();
     void onTouch(const TouchEvent& event);
+    /// Marks a touch that has dragged the list as no tap.
+    void markDrag(const TouchEvent& event) const;
 
     Connections _listeners;
 

@@ -30,6 +30,7 @@ enum class TouchPhase { Hover, Began, Moved, Ended };
 /// One press, from its beginning to its end.
 struct Touch {
     bool isTaken = false;  ///< by a gesture
+    bool isDrag = false;   ///< it has dragged a list, so its release clicks nothing
 };
 
 /// From `Began` to `Ended` a touch stays with the node that it began on, even when that is hidden or removed.

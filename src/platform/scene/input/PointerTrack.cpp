@@ -62,9 +62,10 @@ void PointerTrack::move(Point position) {
 void PointerTrack::up(Point position) {
     const EventPath path = pathAt(position);
     const EventPath pressed = std::exchange(_pressed, {});
-    sendTouch(pressed, TouchPhase::Ended, position, std::exchange(_touch, nullptr));
+    const std::shared_ptr<Touch> touch = std::exchange(_touch, nullptr);
+    sendTouch(pressed, TouchPhase::Ended, position, touch);
     sendMouse(path, &InputSignals::mouseUp, position);
-    sendMouse(path.sharedWith(pressed), &InputSignals::click, position);
+    if (!touch || !touch->isDrag) sendMouse(path.sharedWith(pressed), &InputSignals::click, position);
     // The click may have changed what lies under the pointer.
     hover(pathAt(position), position);
 }
