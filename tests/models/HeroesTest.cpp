@@ -124,7 +124,7 @@ TEST_F(Upgrades, TellTheirEffect) {
     EXPECT_EQ(Upgrade(6).getShortTooltip(), "Unlocks the 'Ragevell' skill:\n\n+100% DPS for 30 seconds.\n");
     EXPECT_THAT(Upgrade(9).getShortTooltip(), testing::HasSubstr("additional 7% DPS each time Hero 5 levels up"));
     EXPECT_EQ(Upgrade(1).tooltip(), "Cost <font color='#ffff00'>50</font> Drell\n"
-                                    "<font color='#FF3300'>Requires adventurer level: 10\n</font>"
+                                    "Requires adventurer level: 10\n"
                                     "Increases <font color='#00F462'>Hero 1</font>'s Click Damage by "
                                     "<font color='#00F462'>100</font>%.\n\n"
                                     "<font color='#FFCC66'>Hold on.</font>");

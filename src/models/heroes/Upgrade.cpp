@@ -92,7 +92,7 @@ std::string Upgrade::tooltip() const {
     using namespace UIColorCodes;
     std::string text = _("Cost %s Drell", colorize(shortenNumber(cost()), GLOBALHUD_GOLD_TOOLTIP_SUBTEXT)) + "\n";
     if (!currentUser().hasHeroWithLevel(heroId(), heroLevelRequired()))
-        text += colorize(_("Requires adventurer level: %s\n", heroLevelRequired()), ITEM_DETAILED_NEGATIVE);
+        text += _("Requires adventurer level: %s\n", heroLevelRequired());
     text += effectSentence(colorize(heroName(row().targetHeroId), ITEM_DETAILED_STATS),
                            colorize(row().valueText, ITEM_DETAILED_STATS));
     return text + "\n\n" + colorize(description(), ITEM_DETAILED_FLAVOR);
