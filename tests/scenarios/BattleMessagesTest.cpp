@@ -1,6 +1,7 @@
 #include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/battle/BattleView.h"
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
@@ -8,6 +9,7 @@
 #include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
 #include <fmt/format.h>
@@ -180,6 +182,27 @@ TEST_P(CoveredBattle, TheBattleBehindTheClanHallSaysNothingOnItButTheTitanFightA
     shot("messages_raid_reward");
     EXPECT_TRUE(isAnyMessageUp());
     EXPECT_TRUE(findText("+" + user().heroSouls.toString() + " Tessarins"));
+}
+
+/// A screen that comes over the battle takes the fight's messages with it, while a reward still says what it paid.
+TEST_P(CoveredBattle, AScreenThatComesTakesTheFightsMessagesButNotARewards) {
+    launchAtZone60();
+    const auto sayOverTheBattle = [&](bool whileCovered) {
+        battle().view().showMessage(
+            {.position = {320, 320}, .text = whileCovered ? "reward" : "fight", .whileCovered = whileCovered});
+    };
+    sayOverTheBattle(false);
+    advance(300);
+    ASSERT_TRUE(findText("fight"));
+    ui().gpuUI().showAchievements();
+    advance(300);
+    EXPECT_FALSE(findText("fight")) << "a message that was up when the screen came";
+
+    sayOverTheBattle(false);
+    sayOverTheBattle(true);
+    advance(300);
+    EXPECT_FALSE(findText("fight"));
+    EXPECT_TRUE(findText("reward"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, CoveredBattle, testing::Values(Device::Android, Device::Desktop),

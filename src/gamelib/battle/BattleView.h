@@ -20,6 +20,8 @@ struct BattleMessage {
     std::string name = {};  ///< a named message replaces the last one of that name
     double scale = 1;
     double seconds = 1.8;
+    /// Shown even while a screen covers the battle: one that the screen or a reward gives, not the fight's own.
+    bool whileCovered = false;
 };
 
 /// A handful of icons that burst from one place and fly to a counter.

@@ -90,7 +90,9 @@ std::string PremiumItemManager::applyEffect(const PremiumItem& item, std::option
     }
     case PremiumItem::REFRESHER_ID:
         user.refreshCooldowns(REFRESH_HOURS, true);
-        if (from) battle.view().showMessage({.position = *from, .text = _("Refreshed!"), .color = NOTICE_COLOR});
+        if (from)
+            battle.view().showMessage(
+                {.position = *from, .text = _("Refreshed!"), .color = NOTICE_COLOR, .whileCovered = true});
         SkarvinSoundManager::instance().playSoundEffectById(COLLECT_SOUND);
         return "refreshed the skills";
     case SOULS_ID: {
@@ -100,8 +102,10 @@ std::string PremiumItemManager::applyEffect(const PremiumItem& item, std::option
         if (from) {
             const double icons = std::clamp(souls.numberValue(), 1.0, 15.0);
             battle.view().showCurrencyGain({.icon = "soul", .count = icons, .from = *from, .to = SOUL_COUNTER});
-            battle.view().showMessage(
-                {.position = noticeAt(*from), .text = _("+%s Tessarins", souls.toString()), .color = NOTICE_COLOR});
+            battle.view().showMessage({.position = noticeAt(*from),
+                                       .text = _("+%s Tessarins", souls.toString()),
+                                       .color = NOTICE_COLOR,
+                                       .whileCovered = true});
         }
         SkarvinSoundManager::instance().playSoundEffectById(COLLECT_SOUND);
         return "added souls " + souls.toString();

@@ -23,7 +23,8 @@ void showRubyReward(const BattleManager& battle, double amount) {
     battle.view().showMessage({.position = centredAt(0.5),
                                .text = "+" + numberToText(amount) + _(" Voskites"),
                                .color = 0xFFFFFF,
-                               .seconds = 3.1});
+                               .seconds = 3.1,
+                               .whileCovered = true});
 }
 
 void showGoldReward(const BattleManager& battle, const BigNumber& amount) {
@@ -35,7 +36,8 @@ void showGoldReward(const BattleManager& battle, const BigNumber& amount) {
 void showSoulReward(const BattleManager& battle, const BigNumber& amount) {
     battle.view().showCurrencyGain(
         {.icon = "soul", .count = amount.numberValue(), .from = centredAt(0.75), .to = {68, 75}});
-    battle.view().showMessage({.position = centredAt(0.85), .text = _("+%s Tessarins", amount), .color = 0x00DDDD});
+    battle.view().showMessage(
+        {.position = centredAt(0.85), .text = _("+%s Tessarins", amount), .color = 0x00DDDD, .whileCovered = true});
 }
 
 }  // namespace ostrevan

@@ -80,7 +80,10 @@ private:
 BattleScreen::BattleScreen(SkarvinUIManager& uiManager)
     : _uiManager(uiManager), _battleUI(std::make_unique<BattleUI>(uiManager)) {}
 
-BattleScreen::~BattleScreen() = default;
+BattleScreen::~BattleScreen() {
+    // The messages ask for their surroundings of parts that go before them.
+    _battleUI->transientEffects().setSurroundings({});
+}
 
 void BattleScreen::setupHud() {
     _gpuUI = std::make_unique<GpuUI>(_uiManager);
@@ -121,7 +124,7 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
                 around.add(sprite->find(name), {0, (panelTop - panel->y()) * panel->globalMatrix().d});
         }
     }
-    return {.obstacles = std::move(around.areas), .viewBottom = viewBottom};
+    return {.obstacles = std::move(around.areas), .viewBottom = viewBottom, .isCovered = isCovered()};
 }
 
 SpritePtr BattleScreen::hudDisplay() const {
@@ -168,7 +171,7 @@ void BattleScreen::selectZone(const Zone& zone) {
 }
 
 void BattleScreen::showMessage(const BattleMessage& message) {
-    if (isCovered()) return;
+    if (isCovered() && !message.whileCovered) return;
     _battleUI->transientEffects().showGeneralMessage(message);
 }
 

@@ -30,6 +30,8 @@ constexpr double CLEAR_CHECK_SECONDS = 0.1;
 constexpr double STEP_ASIDE_SECONDS = 0.15;
 /// A message that finds no room is tried smaller by this step, down to this share of its size.
 constexpr double SHRINK_STEP = 0.92;
+/// Rectangles closer than this only touch.
+constexpr double TOUCHING = 0.01;
 constexpr double SMALLEST_SHARE = 0.6;
 
 constexpr double FLOAT_SECONDS = 0.6;
@@ -81,7 +83,11 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
 
     forgetGone();
     const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
-    Shown shown{.message = clip, .wanted = message.position, .scale = message.scale, .layoutX = field->x()};
+    Shown shown{.message = clip,
+                .wanted = message.position,
+                .scale = message.scale,
+                .layoutX = field->x(),
+                .whileCovered = message.whileCovered};
     const Point rest = settle(shown, roomAround(around, nullptr)).value_or(message.position);
     shown.rest = rest;
     clip->setPosition(rest - Point{SLIDE_DISTANCE, 0});
@@ -103,15 +109,21 @@ std::optional<Point> TransientEffects::settle(Shown& shown, const Room& room) {
         return nearestFree(room, shown.text, shown.wanted);
     }
     // Where a long text finds no room among all that is up, it is written smaller, within reason.
-    std::optional<Point> free;
-    for (double scale = shown.scale;; scale *= SHRINK_STEP) {
+    const double shownX = field->x();
+    const double shownScale = clip->scaleX();
+    for (double scale = shown.scale; scale >= shown.scale * SMALLEST_SHARE; scale *= SHRINK_STEP) {
         keepOnScreen(*field, shown.layoutX, shown.wanted, scale);
-        clip->setScale(scale);
         // The text's rectangle around the clip's origin, as the clip's scale draws it
-        shown.text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
-        free = nearestFree(room, shown.text, shown.wanted);
-        if (free || scale * SHRINK_STEP < shown.scale * SMALLEST_SHARE) return free;
+        const Rect text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
+        if (const std::optional<Point> free = nearestFree(room, text, shown.wanted)) {
+            clip->setScale(scale);
+            shown.text = text;
+            return free;
+        }
     }
+    field->setX(shownX);  // no room at any size: it stays as it was
+    clip->setScale(shownScale);
+    return std::nullopt;
 }
 
 void TransientEffects::forgetGone() {
@@ -135,9 +147,12 @@ bool TransientEffects::isFree(const Room& room, const Rect& text, Point place, P
     const bool isInView = room.viewBottom <= 0 || wanted.y < room.viewBottom;
     const double top = isInView ? 0 : room.viewBottom;
     const double bottom = isInView && room.viewBottom > 0 ? room.viewBottom : screenHeight();
+    // A place that touches an edge is free: the rounding of its reckoning may not make it overlap.
     const Rect area = moved(text, place);
-    if (area.x < 0 || area.right() > SCREEN_WIDTH || area.y < top || area.bottom() > bottom) return false;
-    return std::ranges::none_of(room.taken, [&](const Rect& other) { return other.intersects(area); });
+    const Rect inner =
+        Rect::fromEdges(area.x + TOUCHING, area.y + TOUCHING, area.right() - TOUCHING, area.bottom() - TOUCHING);
+    if (inner.x < 0 || inner.right() > SCREEN_WIDTH || inner.y < top || inner.bottom() > bottom) return false;
+    return std::ranges::none_of(room.taken, [&](const Rect& other) { return other.intersects(inner); });
 }
 
 std::optional<Point> TransientEffects::nearestFree(const Room& room, const Rect& text, Point wanted) {
@@ -154,30 +169,38 @@ std::optional<Point> TransientEffects::nearestFree(const Room& room, const Rect&
         xs.insert(xs.end(), {other.x - text.right(), other.right() - text.x});
         ys.insert(ys.end(), {other.y - text.bottom(), other.bottom() - text.y});
     }
-    std::optional<Point> best;
-    double bestDistance = 0;
+    std::vector<std::pair<double, Point>> places;
+    places.reserve(xs.size() * ys.size());
     for (const double x : xs)
-        for (const double y : ys) {
-            const double distance = std::hypot(x - wanted.x, y - wanted.y);
-            if ((!best || distance < bestDistance) && isFree(room, text, {x, y}, wanted)) {
-                best = Point{x, y};
-                bestDistance = distance;
-            }
-        }
-    return best;
+        for (const double y : ys)
+            places.emplace_back(std::hypot(x - wanted.x, y - wanted.y), Point{x, y});
+    std::ranges::sort(places, {}, &std::pair<double, Point>::first);
+    for (const auto& [distance, place] : places)
+        if (isFree(room, text, place, wanted)) return place;
+    return std::nullopt;
 }
 
 void TransientEffects::keepClear() {
     forgetGone();
     if (_shown.empty()) return;
     const MessageSurroundings around = _surroundings ? _surroundings() : MessageSurroundings{};
+    if (around.isCovered) {
+        // A screen has come over the battle: the fight's messages go, and those of the screen stay.
+        for (const Shown& shown : std::vector<Shown>(_shown))
+            if (const std::shared_ptr<Node> message = shown.message.lock(); message && !shown.whileCovered)
+                removeEffect(message);
+        forgetGone();
+    }
     for (Shown& shown : _shown) {
         // One that is still sliding in goes on to the place that it was given.
-        if (++shown.checks * CLEAR_CHECK_SECONDS < SLIDE_SECONDS) continue;
+        if (shown.isStuck || ++shown.checks * CLEAR_CHECK_SECONDS < SLIDE_SECONDS + STEP_ASIDE_SECONDS) continue;
         const Room room = roomAround(around, &shown);
         if (isFree(room, shown.text, shown.rest, shown.wanted)) continue;
         const std::optional<Point> free = settle(shown, room);
-        if (!free) continue;
+        if (!free) {
+            shown.isStuck = true;  // nowhere to go; looking again each time would only cost
+            continue;
+        }
         shown.rest = *free;
         if (const std::shared_ptr<Node> message = shown.message.lock())
             tween(message, STEP_ASIDE_SECONDS, {.x = shown.rest.x, .y = shown.rest.y, .ease = Ease::CubicOut});

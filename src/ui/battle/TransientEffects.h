@@ -21,6 +21,8 @@ struct MessageSurroundings {
     /// Where the battle's view ends: at the top of an open tab panel, or of the tab bar. A message meant for the
     /// view stays in it, and one meant for the panel below stays there.
     double viewBottom = 0;
+    /// A screen covers the battle, so only messages meant to show over it stay.
+    bool isCovered = false;
 };
 
 /// The short messages over the battle: each slides in, stays a while and fades.
@@ -64,6 +66,8 @@ private:
         Rect text;           ///< around the clip's origin, as drawn
         Point rest;
         int checks = 0;
+        bool whileCovered = false;
+        bool isStuck = false;  ///< found no room when something came over it
     };
     /// What is taken around the messages, grown by the clearance, and where the battle's view ends.
     struct Room {

@@ -194,7 +194,10 @@ void ClanCollectRubyScreen::onCollect() {
     const Point from = _collectButton->display()->globalBounds().center();
     _clanScreen.gpuUI().showCurrencyGain({.icon = "soul", .count = souls.numberValue(), .from = from, .to = {320, 0}});
     _clanScreen.battleUI().transientEffects().showGeneralMessage(
-        {.position = from, .text = _("+%s Tessarins", escapeMarkup(shortenNumber(souls))), .color = 0xFFFFFF});
+        {.position = from,
+         .text = _("+%s Tessarins", escapeMarkup(shortenNumber(souls))),
+         .color = 0xFFFFFF,
+         .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(REWARD_SOUND);
     _collectButton->setVisible(false);
     SkarvinFlurryManager::instance().claimImmortalRewards(souls.numberValue());

@@ -329,7 +329,10 @@ void ClanRaidScreen::collectReward() {
     const Point to = _rubyCount->display()->globalBounds().center();
     _clanScreen.gpuUI().showCurrencyGain({.icon = "soul", .count = souls.numberValue(), .from = from, .to = to});
     _clanScreen.battleUI().transientEffects().showGeneralMessage(
-        {.position = from, .text = _("+%s Tessarins", escapeMarkup(shortenNumber(souls))), .color = 0xFFFFFF});
+        {.position = from,
+         .text = _("+%s Tessarins", escapeMarkup(shortenNumber(souls))),
+         .color = 0xFFFFFF,
+         .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(REWARD_SOUND);
     setActionButton();
     SkarvinFlurryManager::instance().claimImmortalRewards(souls.numberValue());

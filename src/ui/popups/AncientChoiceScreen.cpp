@@ -163,7 +163,8 @@ void AncientChoiceScreen::onOkayClick() {
     battleUI.transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
          .text = _("You summoned: ") + offered->name(),
-         .seconds = 3.5});
+         .seconds = 3.5,
+         .whileCovered = true});
     playSound(SoundIds::LEVEL_UP);
     if (const Ancient* owned = ancients.getAncientById(offered->id)) battleUI.mainPanel().summonedAncient(*owned);
     SkarvinFlurryManager::instance().acceptAncient(offered->name(), price);
@@ -176,7 +177,8 @@ void AncientChoiceScreen::onRerollClick() {
 
     _uiManager.battleUI().transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
-         .text = "-" + priceText(cost) + _(" Tessarins")});
+         .text = "-" + priceText(cost) + _(" Tessarins"),
+         .whileCovered = true});
     _userData.rerollAncients();
     PopupManager& popups = _uiManager.popupManager();
     onCloseClick();
