@@ -42,12 +42,12 @@ protected:
         closeAll();
     }
 
+    /// The battle, and each tab that the game offers now.
     std::vector<Moment> everyTab() {
         std::vector<Moment> moments{{"battle", [] {}}};
         for (int tab = 0; tab < 5; ++tab)
-            moments.push_back({"tab" + std::to_string(tab), [this, tab] {
-                                   if (findNode("tab" + std::to_string(tab))) tapNode("tab" + std::to_string(tab));
-                               }});
+            if (const std::string name = "tab" + std::to_string(tab); findNode(name))
+                moments.push_back({name, [this, name] { tapNode(name); }});
         return moments;
     }
 
@@ -79,10 +79,8 @@ protected:
 TEST_P(BattleLayout, EveryTabEarlyAndLate) {
     expectLegible(everyTab());
     arrangeLateGame();
-    auto late = everyTab();
-    for (Moment& moment : late)
-        moment.name = "late_" + moment.name;
-    expectLegible(late);
+    expectLegible(renamed(everyTab(), "late_"));
+    expectLegible(scrolledToTheirEnds(renamed(everyTab(), "late_")));
 }
 
 TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {

@@ -13,11 +13,16 @@ namespace ostrevan {
 
 namespace {
 
+constexpr double MIN_DRAGGED_LIST_HEIGHT = 150;
+constexpr int DRAGS_TO_THE_END = 12;
+
 const LayoutRules& gameRules() {
     static const LayoutRules rules{.overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
                                    .bars = {"mainPanel"},
                                    .scrollingLists = {"achievementRows", "symbolRows"},
-                                   .tooltipGrounds = {"pileContent"}};
+                                   .tooltipGrounds = {"pileContent"},
+                                   .screenLayers = {"popups", "overlay_popup"},
+                                   .badges = {"attention"}};
     return rules;
 }
 
@@ -86,6 +91,47 @@ void LayoutPlay::tapMonsterUntil(const std::function<bool()>& done, int maxTaps)
         advance(200);
     }
     ASSERT_TRUE(done()) << "still not done after " << maxTaps << " taps";
+}
+
+void dragListsToTheirEnds(PlayedGame& game) {
+    // Lists are the nodes that clip what they hold; the larger ones are dragged, from the middle of what they show.
+    std::vector<Rect> windows;
+    std::function<void(const NodePtr&)> find = [&](const NodePtr& node) {
+        if (!node->isShown() || node->alpha() <= 0) return;
+        if (node->clipRect()) {
+            const Rect shown = node->globalMatrix().apply(*node->clipRect());
+            if (shown.height >= MIN_DRAGGED_LIST_HEIGHT) windows.push_back(shown);
+        }
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
+            for (const NodePtr& child : sprite->children())
+                find(child);
+    };
+    find(game.stage().gpuRoot());
+    find(game.stage().classicRoot());
+    for (const Rect& window : windows)
+        for (int drag = 0; drag < DRAGS_TO_THE_END; ++drag) {
+            const Point middle = window.center();
+            game.drag({middle.x, middle.y + window.height / 4}, {middle.x, middle.y - window.height / 4}, 100);
+        }
+    game.advance(3000);  // the lists come to rest
+}
+
+std::vector<LayoutPlay::Moment> LayoutPlay::scrolledToTheirEnds(std::vector<Moment> moments) {
+    for (Moment& moment : moments) {
+        moment.name += "_end";
+        moment.bringAbout = [this, bringAbout = std::move(moment.bringAbout), settle = moment.settleMs] {
+            bringAbout();
+            advance(settle);
+            dragListsToTheirEnds(*this);
+        };
+    }
+    return moments;
+}
+
+std::vector<LayoutPlay::Moment> LayoutPlay::renamed(std::vector<Moment> moments, const std::string& prefix) {
+    for (Moment& moment : moments)
+        moment.name = prefix + moment.name;
+    return moments;
 }
 
 void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {

@@ -33,6 +33,9 @@ std::string layoutCaseName(const LayoutCase& layoutCase);
         AllCases, suite, testing::ValuesIn(everyLayoutCase()),                                                         \
         [](const testing::TestParamInfo<LayoutCase>& info) { return layoutCaseName(info.param); })
 
+/// Drags every list on the stage up until it shows its last rows: what a list holds further down is checked too.
+void dragListsToTheirEnds(PlayedGame& game);
+
 /// Checks one game's stage at the moments that a test names, and that it found texts to check at all.
 class LegibleStage {
 public:
@@ -81,6 +84,10 @@ protected:
     };
     /// Each moment in turn, with every popup closed after it.
     void expectLegible(const std::vector<Moment>& moments);
+    /// The moments again, each with its lists dragged to their ends.
+    std::vector<Moment> scrolledToTheirEnds(std::vector<Moment> moments);
+    /// The moments under other names, for a later state of the game.
+    static std::vector<Moment> renamed(std::vector<Moment> moments, const std::string& prefix);
 
 private:
     LegibleStage _stage{*this, GetParam()};

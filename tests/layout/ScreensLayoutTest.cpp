@@ -105,16 +105,15 @@ TEST_P(ScreensLayout, GeneralScreensEarly) {
 
 TEST_P(ScreensLayout, GeneralScreensLate) {
     arrangeVeteran();
-    expectLegible(generalScreens());
+    expectLegible(renamed(generalScreens(), "late_"));
+    expectLegible(scrolledToTheirEnds(renamed(generalScreens(), "late_")));
 }
 
 TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     expectLegible(progressScreens());
     arrangeVeteran();
-    auto late = progressScreens();
-    for (Moment& moment : late)
-        moment.name = "late_" + moment.name;
-    expectLegible(late);
+    expectLegible(renamed(progressScreens(), "late_"));
+    expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
 }
 
 LAYOUT_CASES(ScreensLayout);

@@ -3,6 +3,7 @@
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
+#include "models/zones/Monster.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleGeometry.h"
@@ -97,6 +98,9 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
     AreaList around(canvas);
     BattlePanel& battlePanel = _battleUI->mainPanel().battlePanel();
     battlePanel.update();  // a kill that finishes the zone takes its kill count away
+    // and the monster's life says that it fell only at the HUD's next refresh
+    if (const std::shared_ptr<Monster> monster = _uiManager.battleManager().curMonster())
+        _gpuUI->updateMonsterTexts(*monster);
     const ClipPtr& view = battlePanel.display();
     around.addNamed(*view, BATTLE_PANEL_PARTS);
     if (const auto zones = view->find<Sprite>("zoneHolder"))

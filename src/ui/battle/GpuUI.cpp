@@ -58,8 +58,12 @@ ImagePtr addBadge(Sprite& holder, std::string name, Point position) {
     return badge;
 }
 
+/// Where the boss's time starts: beside the clock, as the kill count beside the skull.
+constexpr double TIME_LEFT_X = 308;
+constexpr double TEXT_BOX_WIDTH = 300;
+
 TextFieldPtr addCentredText(Sprite& holder, std::string name, double x, std::uint32_t color) {
-    TextFieldPtr field = addHudText(holder, std::move(name), {x, 0, 300, 50}, color);
+    TextFieldPtr field = addHudText(holder, std::move(name), {x, 0, TEXT_BOX_WIDTH, 50}, color);
     field->setAlign(HAlign::Center);
     field->setVAlign(VAlign::Center);
     field->alignPivot();
@@ -89,13 +93,16 @@ void burstAndFly(Node& icon, const CurrencyGain& gain) {
 GpuUI::GpuUI(SkarvinUIManager& uiManager) : _uiManager(uiManager) {
     _uiHolder->setName("hud");
     _panelHolder->setName("panelHolder");
+    _popupHolder->setName("popups");
     _buttonsHolder->addChild(_topBar.display());
     addSideButtons();
     bindButtons();
 
     _uiHolder->addChild(_lifeBar.display())->setX(SCREEN_WIDTH / 2);
     _monsterLife = addCentredText(*_uiHolder, "monsterLife", SCREEN_WIDTH / 2, LIFE_COLOR);
-    _timeLeft = addCentredText(*_uiHolder, "timeLeft", 351, 0xFFFFFF);
+    // It starts where the kill count does, right of the clock, so that a long one runs away from the clock.
+    _timeLeft = addCentredText(*_uiHolder, "timeLeft", TIME_LEFT_X + TEXT_BOX_WIDTH / 2, 0xFFFFFF);
+    _timeLeft->setAlign(HAlign::Left);
     slideDown();
 
     const PopupManager& classicPopups = uiManager.popupManager();

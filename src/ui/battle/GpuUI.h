@@ -89,12 +89,13 @@ public:
     /// Of the HUD that the clan popup has hidden, shows the monster's life and the timer alone.
     void showTitanMode();
     void hideTitanMode();
+    /// The monster's life and the boss's time, which the HUD otherwise refreshes a few times a second.
+    void updateMonsterTexts(const Monster& monster);
 
 private:
     void addSideButtons();
     void bindButtons();
     void placeMonsterLife(bool isPanelOpen);
-    void updateMonsterTexts(const Monster& monster);
     void updateButtons();
     void updateAdButtons();
     void onClassicPopupOpened(bool hidesPanel);

@@ -28,6 +28,7 @@ constexpr double CLEARANCE = 6;
 /// opened, a monster's longer name), and how quickly one then steps aside.
 constexpr double CLEAR_CHECK_SECONDS = 0.1;
 constexpr double STEP_ASIDE_SECONDS = 0.15;
+constexpr int STUCK_CHECKS = 5;
 /// A message that finds no room is tried smaller by this step, down to this share of its size.
 constexpr double SHRINK_STEP = 0.92;
 /// Rectangles closer than this only touch.
@@ -87,6 +88,7 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
                 .wanted = message.position,
                 .scale = message.scale,
                 .layoutX = field->x(),
+                .seconds = message.seconds,
                 .whileCovered = message.whileCovered};
     const Point rest = settle(shown, roomAround(around, nullptr)).value_or(message.position);
     shown.rest = rest;
@@ -192,18 +194,29 @@ void TransientEffects::keepClear() {
         forgetGone();
     }
     for (Shown& shown : _shown) {
-        // One that is still sliding in goes on to the place that it was given.
-        if (shown.isStuck || ++shown.checks * CLEAR_CHECK_SECONDS < SLIDE_SECONDS + STEP_ASIDE_SECONDS) continue;
+        // One that found no room looks again now and then, as what is around it changes.
+        const double age = ++shown.checks * CLEAR_CHECK_SECONDS;
+        const bool isSliding = age < SLIDE_SECONDS + STEP_ASIDE_SECONDS;
+        const std::shared_ptr<Node> message = shown.message.lock();
+        // Another node than a message keeps the motion that its owner gave it until that has ended.
+        if (!message || (isSliding && shown.seconds <= 0) || (shown.isStuck && shown.checks % STUCK_CHECKS != 0))
+            continue;
         const Room room = roomAround(around, &shown);
         if (isFree(room, shown.text, shown.rest, shown.wanted)) continue;
         const std::optional<Point> free = settle(shown, room);
-        if (!free) {
-            shown.isStuck = true;  // nowhere to go; looking again each time would only cost
-            continue;
-        }
+        shown.isStuck = !free;
+        if (!free) continue;
         shown.rest = *free;
-        if (const std::shared_ptr<Node> message = shown.message.lock())
+        if (isSliding) {
+            // It slides on to its new place, and fades when it was to.
+            killTweensOf(message);
+            message->setY(shown.rest.y);
+            tween(message, std::max(SLIDE_SECONDS - age, CLEAR_CHECK_SECONDS),
+                  {.x = shown.rest.x, .alpha = 1, .ease = Ease::CubicOut});
+            tween(message, FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = shown.seconds - age});
+        } else {
             tween(message, STEP_ASIDE_SECONDS, {.x = shown.rest.x, .y = shown.rest.y, .ease = Ease::CubicOut});
+        }
     }
 }
 

@@ -65,6 +65,7 @@ private:
         double layoutX = 0;  ///< where the layout puts the text in its clip
         Rect text;           ///< around the clip's origin, as drawn
         Point rest;
+        double seconds = 0;  ///< how long a message stays before it fades; none for another node
         int checks = 0;
         bool whileCovered = false;
         bool isStuck = false;  ///< found no room when something came over it

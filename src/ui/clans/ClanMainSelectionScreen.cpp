@@ -51,6 +51,7 @@ void ClanMainSelectionScreen::build() {
     _cost->setY(_createButton->y() - _cost->height() / 2);
     _cost->setTouchable(false);
     _display->addChild(_cost->display());
+    endLabelBefore(*_createButton, *_cost->display());
 
     // The nickname is the player's own: escaped so that it fills the template exactly as typed.
     _name = _display->addChild(clanText(29, 600, 75, 0xFFFFFF, GpuTextManager::SYSTEM_FONT));

@@ -48,7 +48,6 @@ constexpr std::uint32_t GREEN = 0x66FF66;
 constexpr std::uint32_t RED = 0xFF4444;
 constexpr int REWARD_SOUND = 36;
 constexpr const char* FIGHT_AGAIN = N_("Fight Again Instantly");
-constexpr double LABEL_TO_COST = 8;
 
 // The block of the raid, from the poster's top; it is centred in the room under the header.
 constexpr double ROOM_TOP = 110;
@@ -283,8 +282,7 @@ void ClanRaidScreen::setActionButton() {
     switch (_curAction) {
     case Action::Fight: _actionButton->setText(_("Fight!")); break;
     case Action::Refresh: {
-        const double costLeft = _costBadge->display()->boundsIn(*_actionButton->display()).x;
-        label->setWidth(std::max(costLeft - LABEL_TO_COST - _labelBox->x, 0.0));
+        endLabelBefore(*_actionButton, *_costBadge->display());
         _actionButton->setText(_(FIGHT_AGAIN));
         _costBadge->setVisible(true);
         break;

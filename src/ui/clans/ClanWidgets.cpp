@@ -32,6 +32,15 @@ void addClanButton(Sprite& holder, const LabelledButton& button, double y, std::
                                                    GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
 }
 
+Rect endLabelBefore(const LabelledButton& button, const Node& price) {
+    constexpr double LABEL_TO_PRICE = 8;
+    const TextFieldPtr& label = button.text();
+    const Rect box{label->x(), label->y(), label->boxWidth(), label->boxHeight()};
+    const double priceLeft = price.boundsIn(*button.display()).x;
+    label->setWidth(std::max(priceLeft - LABEL_TO_PRICE - box.x, 0.0));
+    return box;
+}
+
 // ---- Header --------------------------------------------------------------------------------------------------------
 
 ClanHeader::ClanHeader(std::string_view title, std::string_view font)

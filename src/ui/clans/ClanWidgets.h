@@ -20,6 +20,10 @@ class ClanScreen;
 void addClanButton(Sprite& holder, const LabelledButton& button, double y, std::function<void()> onTap,
                    std::string name = "");
 
+/// Narrows a button's label so that it ends before a price that stands on the button's right end, and gives the
+/// label's box as it was.
+Rect endLabelBefore(const LabelledButton& button, const Node& price);
+
 /// A text field of the clan screens: the standard font unless said, white, centred in its box, with a drop shadow.
 GpuVectorTextPtr clanText(int size, int width, int height, std::uint32_t color = 0xFFFFFF,
                           const std::string& font = "");

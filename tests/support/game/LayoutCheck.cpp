@@ -44,7 +44,9 @@ struct Item {
     const TextField* text = nullptr;
     std::vector<const Node*> ancestors;
     bool inTooltip = false;
-    const Node* window = nullptr;  // the nearest ancestor that clips, as a scrolled list does
+    const Node* tooltip = nullptr;  // the tooltip that holds it
+    const Node* screen = nullptr;   // the popup that holds it; none for the battle
+    const Node* window = nullptr;   // the nearest ancestor that clips, as a scrolled list does
     Rect windowRect;
     bool isCut = false;  // partly outside the clipping around it
 };
@@ -112,6 +114,9 @@ public:
 
         const std::size_t index = _items.size();
         const bool isTooltip = isTooltipName(node.name());
+        const auto outer = std::pair(_tooltip, _popup);
+        if (isTooltip) _tooltip = &node;
+        if (!_popup && node.parent() && isNamed({node.parent()}, _rules.screenLayers)) _popup = &node;
         if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(clip), inTooltip);
         inTooltip = inTooltip || isTooltip;
 
@@ -134,6 +139,7 @@ public:
                 visit(*child, alpha, clip, inTooltip);
             _path.pop_back();
             std::tie(_window, _windowRect) = window;
+            std::tie(_tooltip, _popup) = outer;
         } else if (const double opacity = opacityOf(node, alpha); opacity >= DIMMING) {
             const Rect drawn = node.globalBounds().intersection(clip);
             const Rect seen = drawn.intersection(_screen);
@@ -145,6 +151,7 @@ public:
         }
         for (std::size_t i = index; i < _items.size(); ++i)
             if (_items[i].node == &node) _items[i].end = _order;
+        std::tie(_tooltip, _popup) = outer;
     }
 
     LayoutReport report() {
@@ -152,6 +159,7 @@ public:
             if (_items[i].kind == Kind::Text && !isHidden(_items[i])) {
                 checkAgainstOthers(_items[i]);
                 checkGround(_items[i]);
+                checkCovers(_items[i]);
             }
         return std::move(_report);
     }
@@ -166,6 +174,8 @@ private:
                           .text = text,
                           .ancestors = _path,
                           .inTooltip = inTooltip,
+                          .tooltip = _tooltip,
+                          .screen = _popup,
                           .window = _window,
                           .windowRect = _windowRect});
     }
@@ -204,8 +214,13 @@ private:
         const Rect box{0, 0, text.boxWidth(), text.boxHeight()};
         if (!inflatedContains(box, letters, SLACK))
             fault(fmt::format("cut by its box of {:.0f}x{:.0f}: {}", box.width, box.height, describe(item)));
-        if (!inflatedContains(_screen, shown, SLACK) && !isNamed(item.ancestors, _rules.scrollingLists))
+        // Lists scroll up and down: a row's text that is cut there comes or goes, but one cut at a side is cut.
+        const bool scrolls = isNamed(item.ancestors, _rules.scrollingLists);
+        if (!inflatedContains(_screen, shown, SLACK) &&
+            (!scrolls || shown.x < -SLACK || shown.right() > _screen.width + SLACK))
             fault("cut by the screen: " + describe(item));
+        if (_window && (onStage.x < _windowRect.x - SLACK || onStage.right() > _windowRect.right() + SLACK))
+            fault("cut by the side of its list: " + describe(item));
         if (text.isShrunk() && size * scale < _rules.minFontSize - 0.01)
             fault(fmt::format("shrunk to {:.1f} points: {}", size * scale, describe(item)));
     }
@@ -242,7 +257,7 @@ private:
     /// A text written on a picture of its own row or card (the picture under its middle, drawn before it by a
     /// sprite that holds it) keeps inside that picture, clear of its border.
     void checkGround(const Item& text) {
-        if (text.inTooltip || text.isCut) return;  // a row that scrolls out of its list is cut with its ground
+        if (text.isCut) return;  // a row that scrolls out of its list is cut with its ground
         const Point middle = text.rect.center();
         const Item* ground = nullptr;
         for (const Item& cover : _items) {
@@ -309,19 +324,37 @@ private:
                 checkOverlay(text, other, *overlay);
                 continue;
             }
-            if (other.kind == Kind::Text && other.order > text.order && !text.inTooltip && !other.inTooltip &&
-                !isHidden(other) && !isParted(text, other, nullptr))
+            // A tooltip may cover other texts, but its own keep clear of each other.
+            const bool isTooltipped = text.inTooltip || other.inTooltip;
+            if (other.kind == Kind::Text && other.order > text.order &&
+                (!isTooltipped || text.tooltip == other.tooltip) && !isHidden(other) && !isParted(text, other, nullptr))
                 fault(fmt::format("lies on {}: {}", describe(text), describe(other)));
             if (other.kind == Kind::Button && !text.inTooltip && !isAmong(text.ancestors, other.node))
                 checkButton(text, other);
         }
     }
 
+    /// Partly under a picture of its own screen that is drawn after it: cut, as a player sees it. What another
+    /// screen draws over it is that screen standing in front, and a list's rows pass under the bars at its edges.
+    void checkCovers(const Item& text) {
+        for (const Item& cover : _items) {
+            if (cover.kind != Kind::Cover || cover.order <= text.order || cover.group != text.group ||
+                cover.screen != text.screen || cover.inTooltip || !overlaps(cover.rect, text.rect) ||
+                inflatedContains(cover.rect, text.rect, 0) || isListEdge(text, cover) ||
+                isNamed(cover.ancestors, _rules.badges) || isNamed({cover.node}, _rules.badges))
+                continue;
+            if (text.window && !isAmong(cover.ancestors, text.window)) continue;  // over the list, from outside it
+            fault(fmt::format("partly under {}: {}", describe(cover), describe(text)));
+            return;
+        }
+    }
+
     void checkButton(const Item& text, const Item& button) {
         if (button.order < text.order) {
-            // A button drawn first in the text's own row or panel is the ground that it was placed on.
+            // A button drawn first in the text's own row or panel, that the text lies on whole, is the ground that it
+            // was written on, as a row that opens a page when it is tapped.
             const Node* holder = button.ancestors.empty() ? nullptr : button.ancestors.back();
-            if (holder && isAmong(text.ancestors, holder)) return;
+            if (holder && isAmong(text.ancestors, holder) && inflatedContains(button.rect, text.rect, 0)) return;
             if (isParted(button, text, &button)) return;
         } else if (isParted(text, button, nullptr)) {
             return;
@@ -353,6 +386,8 @@ private:
     const Rect _screen;
     const Node* _window = nullptr;
     Rect _windowRect;
+    const Node* _tooltip = nullptr;
+    const Node* _popup = nullptr;
     std::vector<Item> _items;
     std::vector<const Node*> _path;
     LayoutReport _report;

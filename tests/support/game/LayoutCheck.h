@@ -36,9 +36,18 @@ struct LayoutRules {
     std::vector<std::string> bars;
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
     std::vector<std::string> scrollingLists;
+
     /// The names of grids of like buttons, such as the items of a pile, where a tooltip about one of them cannot but
     /// stand over others: it may cover those.
     std::vector<std::string> tooltipGrounds;
+
+    /// The names of the layers whose children are popups: each popup is a screen of its own, and what it draws over
+    /// the battle's texts stands in front of them.
+    std::vector<std::string> screenLayers;
+
+    /// The names of badges that stand on a button's corner as the layout intends (an attention mark): they may
+    /// cover the rim of its label.
+    std::vector<std::string> badges;
 };
 
 struct LayoutReport {
