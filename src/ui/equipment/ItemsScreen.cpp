@@ -202,6 +202,10 @@ void ItemsScreen::setupSlots() {
     updateExtraButtons();
 }
 
+double ItemsScreen::pileTop() const {
+    return _display->localToGlobal({0, PILE_TOP}).y;
+}
+
 void ItemsScreen::updateExtraButtons() {
     const double lastY = _itemSlots.empty() ? EQUIPPED_Y : _itemSlots.back()->display()->y();
     const bool hasJunk = _userData.items->salvageLength() > 0;

@@ -47,6 +47,8 @@ public:
     void onItemSeen();
     /// A slot or the help mark has shown the tooltip, which goes when the screen does.
     void noteTooltip() { _showsTooltip = true; }
+    /// Where the pile begins on the stage, below its title row and its buttons.
+    double pileTop() const;
 
     void dispose() override;
 

@@ -109,7 +109,7 @@ void UnpackItemScreen::buildIcons() {
         const NodePtr chest = _display->child("chest" + std::to_string(i));
         icon->setPosition(chest->x() + (CHEST_SIZE - ICON_SIZE) / 2, chest->y() + (CHEST_SIZE - ICON_SIZE) / 2 - 20);
         icon->setVisible(false);
-        _display->addChild(icon);
+        _display->child<Sprite>("chestRow")->addChild(icon);
         UIFunctionalityProvider::provideBasicButton(icon, [this, i] { onIconTap(static_cast<int>(i)); },
                                                     {.onOver = [] {}, .onOut = [] {}});
         _icons.push_back(icon);

@@ -237,7 +237,7 @@ private:
         const Rect common = under.rect.intersection(over.rect);
         return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
             return cover.kind == Kind::Cover && cover.order > under.order && cover.order < over.order &&
-                   !(except && cover.order > except->order && cover.order < except->end) &&
+                   !(except && cover.order > except->order && cover.order <= except->end) &&
                    inflatedContains(cover.rect, common, 0);
         });
     }
@@ -281,7 +281,7 @@ private:
         Rect face = owner.rect;
         double largest = 0;
         for (const Item& part : _items)
-            if (part.kind == Kind::Cover && part.order > owner.order && part.order < owner.end &&
+            if (part.kind == Kind::Cover && part.order > owner.order && part.order <= owner.end &&
                 part.rect.width * part.rect.height > largest) {
                 largest = part.rect.width * part.rect.height;
                 face = part.rect;
