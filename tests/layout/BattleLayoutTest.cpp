@@ -97,19 +97,31 @@ TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
     letTheBossWin("times_up");
 }
 
-TEST_P(BattleLayout, TheBattleWritesNothingOnACoveringScreen) {
-    const std::vector<std::pair<std::string, std::function<void()>>> covers{
-        {"options", [&] { popups().showOptions(); }},
-        {"achievements", [&] { hud().showAchievements(); }},
-        {"equipment", [&] { hud().showItems(); }},
-        {"hero_info", [&] { popups().showHeroInfo(1); }},
+/// Behind the screens that switch the floaters off the battle says nothing; behind the others what it says lies on
+/// none of their texts and buttons.
+TEST_P(BattleLayout, MessagesBehindACoveringScreenLieOnNothingOfIt) {
+    struct Cover {
+        std::string name;
+        std::function<void()> open;
+        bool silencesTheBattle;
     };
-    for (const auto& [name, cover] : covers) {
-        cover();
+    const std::vector<Cover> covers{
+        {"options", [&] { popups().showOptions(); }, false},
+        {"hero_info", [&] { popups().showHeroInfo(1); }, false},
+        {"achievements", [&] { hud().showAchievements(); }, true},
+        {"equipment", [&] { hud().showItems(); }, true},
+        {"gilds", [&] { hud().showGildScreen(); }, true},
+        {"symbols", [&] { hud().showSymbolHelp(); }, true},
+    };
+    for (const Cover& cover : covers) {
+        cover.open();
         advance(1000);
-        letTheBossWin("times_up_behind_" + name);
+        letTheBossWin("times_up_behind_" + cover.name);
+        if (cover.silencesTheBattle) {
+            EXPECT_FALSE(findText(_("Time's Up!"))) << cover.name;
+        }
         earnAnAchievement();
-        expectLegible("achievement_behind_" + name);
+        expectLegible("achievement_behind_" + cover.name);
         closeAll();
     }
 }
