@@ -126,6 +126,17 @@ TEST_P(BattleLayout, MessagesBehindACoveringScreenLieOnNothingOfIt) {
     }
 }
 
+TEST_P(BattleLayout, TheModeToggleExplainsItself) {
+    user().highestFinishedZonePersist = 10;
+    advance(500);
+    tapNode("progressionButton");
+    advance(300);
+    expectLegible(user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip");
+    tapNode("progressionButton");
+    advance(300);
+    expectLegible(user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip");
+}
+
 LAYOUT_CASES(BattleLayout);
 
 }  // namespace

@@ -358,6 +358,58 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     });
 }
 
+TEST_P(ClanLayout, TheHallOfAMember) {
+    addPlayer("master", 400);
+    ask("master", "changeNickname", {{"newNickname", MEMBER_NAMES[0]}});
+    ask("master", "createGuild", {{"guildName", GUILD}});
+    addMembers(GUILD, FULL_GUILD - 2, [this](const std::string& uid) {
+        ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", uid}});
+    });
+    launchInLanguage();
+    takeTheName();
+    tapLabel("Join A Guild");
+    settle();
+    typeAnew(GUILD);
+    tapNode("searchButton");
+    settle();
+    tapNode("joinButton");
+    settle();
+    tapLabel("Okay");
+    openClans();
+    expectLegible("pending_request_long_name");
+    ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", user().uniqueId}});
+    advance(11'000);  // the refresh asks again only after a while
+    syncServerClock();
+    tapNode("refreshButton");
+    settle();
+    advance(600);
+    ASSERT_FALSE(findText(_("Disband"))) << "the member stands in the master's hall";
+    expectLegible("member_hall");
+
+    tapLabel("Message Board");
+    settle();
+    typeInto(MESSAGES[0]);
+    advance(300);
+    expectLegible("message_board_typing");
+    tapNode("closeButton");
+    settle();
+
+    tapLabel("Options");
+    settle();
+    expectLegible("member_options");
+    tapLabel("Leave Guild");
+    advance(300);
+    expectLegible("leave_question");
+}
+
+TEST_P(ClanLayout, TheDisbandQuestion) {
+    launchInLanguage();
+    foundTheGuild();
+    tapLabel("Disband");
+    advance(300);
+    expectLegible("disband_question");
+}
+
 TEST_P(ClanLayout, TheBattleWritesNothingOnTheHall) {
     launchInLanguage();
     foundTheGuild();

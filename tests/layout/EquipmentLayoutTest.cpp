@@ -4,19 +4,23 @@
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "layout/LayoutPlay.h"
+#include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancient.h"
 #include "models/ancients/Ancients.h"
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenaries.h"
 #include "models/mercenaries/Mercenary.h"
+#include "models/mercenaries/Quests.h"
 #include "platform/scene/Sprite.h"
+#include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ostrevan {
@@ -87,6 +91,21 @@ protected:
         tapNode("tab4");
         advance(500);  // the slide, and the first refresh
         ASSERT_TRUE(findNode("mercenaryPanel"));
+    }
+    /// Five mercenaries who outlive the test, in rows built anew.
+    void hireFive() {
+        openMercenaries();
+        while (roster().getMercenaryCount() < 5)
+            roster().addRandomMercenary();
+        for (const auto& [slot, mercenary] : roster().mercenaries)
+            mercenary->timeToDie = LIVES_LONG;
+        openMercenaries();
+    }
+    /// An hour's quest begun an hour ago, which the mercenary came through or fell in a fifth of the way.
+    void sendOnQuest(Mercenary& mercenary, bool survives) {
+        if (!survives) mercenary.timeToDie = 720;
+        mercenary.startQuest(RewardType::Rubies, 3, 0, 3600, 1);
+        mercenary.lastQuestStartTime -= 3'601'000;
     }
 };
 
@@ -159,12 +178,7 @@ TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
 }
 
 TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
-    openMercenaries();
-    while (roster().getMercenaryCount() < 5)
-        roster().addRandomMercenary();
-    for (const auto& [slot, mercenary] : roster().mercenaries)
-        mercenary->timeToDie = LIVES_LONG;
-    openMercenaries();  // the rows are built anew from the roster
+    hireFive();
     expectLegible("mercenaries");
 
     // The first and the last row in view, clear of the tab bar.
@@ -186,6 +200,80 @@ TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
         expectLegible(std::string("quip_on_the_") + where + "_row");
         advance(3500);  // the quip fades
     }
+}
+
+TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {
+    user().ancients->purchaseAncient(user().ancients->getAncientsToChooseFrom().begin()->first);
+    const int card = user().ancients->ancients.begin()->first;
+    hireFive();
+    const int firstMercenary = roster().mercenaries.begin()->first;
+    user().persistentVars->showItemHelp = true;
+    expectLegible({
+        {"card_tooltip",
+         [&] {
+             tapNode("tab3");
+             advance(500);
+             // The card's portrait, clear of its button
+             const NodePtr row = findNode("ancient" + std::to_string(card));
+             ASSERT_TRUE(row) << "no row of the card";
+             tap(row->globalMatrix().apply(Point{58, 66}));
+         }},
+        {"mercenary_tooltip",
+         [&] {
+             openMercenaries();
+             tap(rowPart(firstMercenary, "name"));
+         }},
+        {"junk_pile_help",
+         [&] {
+             hud().showItems();
+             advance(300);
+             tapNode("itemHelp");
+         }},
+    });
+}
+
+TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
+    hireFive();
+    std::vector<std::shared_ptr<Mercenary>> hired;
+    for (const auto& [slot, mercenary] : roster().mercenaries)
+        hired.push_back(mercenary);
+    const auto& [back, lucky, lost, fallen] = std::tie(hired[0], hired[1], hired[2], hired[3]);
+    sendOnQuest(*back, true);
+    for (const auto& dead : {lucky, lost, fallen})
+        sendOnQuest(*dead, false);
+    lucky->bonusLives = 2;
+    lost->bonusLives = fallen->bonusLives = 0;
+    user().rubies = 1000;
+    openMercenaries();
+    expectLegible("mercenaries_back_and_fallen");
+
+    // Each row as it stands once the message of what was done has gone; the messages themselves still lie on the
+    // rows' texts, which the battle's placing of messages does not look at.
+    const auto answer = [&](const std::string& moment, int slot, const char* button, const char* reply) {
+        NodePtr tapped = rowPart(slot, button);
+        ASSERT_TRUE(tapped) << "no " << button << " on row " << slot;
+        if (centerOf(tapped).y > screenHeight() - 100) {  // under the tab bar
+            dragListsToTheirEnds(*this);
+            tapped = rowPart(slot, button);
+            ASSERT_TRUE(tapped) << "no " << button << " on row " << slot << " at the list's end";
+        }
+        tap(tapped);
+        advance(300);
+        expectLegible(moment + "_question");
+        tapText(_(reply));
+        advance(4500);  // the message fades
+        expectLegible(moment);
+    };
+    tap(rowPart(back->slotId, "questButton"));
+    advance(4500);
+    expectLegible("mercenary_collected");
+    TooltipManager::instance().hide();
+    answer("revived_with_a_life", lucky->slotId, "reviveButton", "Yes");
+    // The short stage shows the first two rows only, and the list's drag moves them out of reach.
+    if (GetParam().device == Device::Desktop) return;
+    answer("buried", lost->slotId, "buryButton", "Yes");
+    answer("revived_for_voskites", fallen->slotId, "reviveButton", "Yes");
+    answer("removed", back->slotId, "dismissButton", "Yes");
 }
 
 LAYOUT_CASES(EquipmentLayout);

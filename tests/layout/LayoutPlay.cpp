@@ -4,6 +4,7 @@
 #include "models/UserData.h"
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
@@ -77,6 +78,7 @@ GpuUI& LayoutPlay::hud() {
 void LayoutPlay::closeAll() {
     popups().clear();
     hud().clearPopups();
+    TooltipManager::instance().hide();
     advance(1000);
 }
 

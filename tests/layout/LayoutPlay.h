@@ -67,7 +67,7 @@ protected:
 
     PopupManager& popups();
     GpuUI& hud();
-    /// Closes every popup of both hosts and lets their closing end.
+    /// Closes every popup of both hosts and the tooltip, and lets their closing end.
     void closeAll();
     /// The place to tap the monster, wherever the stage's height puts it.
     Point monster();

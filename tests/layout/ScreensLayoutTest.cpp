@@ -2,12 +2,15 @@
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
+#include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "layout/LayoutPlay.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "platform/native/local/LocalVideoNetwork.h"
+#include "platform/runtime/Runtime.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -114,6 +117,85 @@ TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     arrangeVeteran();
     expectLegible(renamed(progressScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
+}
+
+TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
+    user().clickOnShopTab();
+    SkarvinAdsManager& ads = battle().adsManager();
+    LocalVideoNetwork& videos = singleton<LocalVideoNetwork>();
+    const auto askForAVideo = [&] {
+        ads.promptPermaAds();
+        advance(300);
+        tapText(_("Yes"));
+    };
+    expectLegible({
+        {"fake_ads_claim", [&] { popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); }); }, 5500},
+        {"fake_ads_claimed",
+         [&] {
+             popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); });
+             advance(5500);
+             tapText(_("Claim"));
+         }},
+        {"fake_ads_voskites_in_the_battle",
+         [&] {
+             popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); });
+             advance(5500);
+             tapText(_("Claim"));
+             advance(300);
+             tapText(_("Okay"));
+         },
+         300},
+        {"ads_prompt_plain_message", [&] { ads.promptGoldBonusAds(); }},
+        {"ads_prompt_requesting",
+         [&] {
+             videos.loadingMs = 60'000;
+             askForAVideo();
+         },
+         300},
+        {"ads_prompt_loading", askForAVideo, 5300},
+        {"ads_prompt_none",
+         [&] {
+             videos.acceptsConnections = false;
+             askForAVideo();
+         },
+         2000},
+    });
+}
+
+TEST_P(ScreensLayout, TheStartScreenAndTheRarerStates) {
+    ui().showMainMenu();
+    advance(1000);
+    expectLegible("start_screen");
+    ui().showBattleScreen();
+    advance(1000);
+    expectLegible({
+        {"unpack_items_with_message",
+         [&] {
+             popups().showUnpackItems(user().purchaseThreeItems(),
+                                      _("You've defeated a King Quibbet, and found a new Equipment! King "
+                                        "Quibbets only spawn once per Transcend."));
+         }},
+        {"unpack_exalted_without_zone",
+         [&] {
+             popups().showUnpackZoneExalted(false, 0, {4, 7}, _("Gilded!"));
+         }},
+        {"redeem_code_typed",
+         [&] {
+             popups().showRedeemScreen();
+             advance(300);
+             tapNode("email");
+             typeText("OSTREVAN-WINTER-FEAST-2026-GIFT");
+         }},
+        {"redeem_code_sent",
+         [&] {
+             popups().showRedeemScreen();
+             advance(300);
+             tapNode("email");
+             typeText("OSTREVAN-WINTER-FEAST-2026-GIFT");
+             tapText(_("Redeem"));
+         },
+         3000},
+    });
 }
 
 LAYOUT_CASES(ScreensLayout);

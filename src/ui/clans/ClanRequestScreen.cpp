@@ -38,6 +38,7 @@ void ClanRequestScreen::build() {
     _message->setText(_("You sent a request to join the guild \"%s\". We're waiting for a response from the guild "
                         "master.",
                         escapeMarkup(_guildName)));
+    _message->autoSizeFont();  // a long name in a long translation keeps above the buttons
     _message->setX((SCREEN_WIDTH - 600) / 2);
     _message->setY(middle - 240);
 

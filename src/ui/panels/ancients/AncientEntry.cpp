@@ -12,9 +12,11 @@
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
+#include "ui/battle/BattleGeometry.h"
 #include "ui/widgets/Labels.h"
 #include "ui/widgets/ToggleQuantityButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrevan {
@@ -136,7 +138,11 @@ void AncientEntry::showAncientTooltip() {
     const std::string body =
         StringFormatter::colorize(card->getProcessedEffectDescription(), UIColorCodes::ITEM_DETAILED_STATS) + "\n\n" +
         next + "\n\n" + most;
-    TooltipManager::instance().showCentred(card->name(), body, screenHeight() / 2 - 130);
+    TooltipManager& tooltip = TooltipManager::instance();
+    tooltip.showCentred(card->name(), body, screenHeight() / 2 - 130);
+    // A long one rises rather than cover the panel's buttons
+    const NodePtr box = tooltip.display();
+    box->setY(std::min(box->y(), std::trunc(BattleGeometry::panelTop() - box->height())));
 }
 
 void AncientEntry::dispose() {
