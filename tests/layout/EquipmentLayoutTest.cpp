@@ -247,8 +247,7 @@ TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
     openMercenaries();
     expectLegible("mercenaries_back_and_fallen");
 
-    // Each row as it stands once the message of what was done has gone; the messages themselves still lie on the
-    // rows' texts, which the battle's placing of messages does not look at.
+    // Each row with the message of what was done, and as it stands once that has gone.
     const auto answer = [&](const std::string& moment, int slot, const char* button, const char* reply) {
         NodePtr tapped = rowPart(slot, button);
         ASSERT_TRUE(tapped) << "no " << button << " on row " << slot;
@@ -261,11 +260,15 @@ TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
         advance(300);
         expectLegible(moment + "_question");
         tapText(_(reply));
-        advance(4500);  // the message fades
+        advance(500);
+        expectLegible(moment + "_said");
+        advance(4000);  // the message fades
         expectLegible(moment);
     };
     tap(rowPart(back->slotId, "questButton"));
-    advance(4500);
+    advance(500);
+    expectLegible("mercenary_collected_said");
+    advance(4000);
     expectLegible("mercenary_collected");
     TooltipManager::instance().hide();
     answer("revived_with_a_life", lucky->slotId, "reviveButton", "Yes");

@@ -55,14 +55,16 @@ public:
             areas.push_back(
                 node->globalMatrix().then(Matrix::translation(shift.x, shift.y)).then(_toSpace).apply(*area));
     }
-    /// Every shown text and button under the node.
-    void addTextsAndButtons(const NodePtr& node) {
+    /// Every shown text and button under the node, or of them what lies below `top` on the stage.
+    void addTextsAndButtons(const NodePtr& node, std::optional<double> top = std::nullopt) {
         if (!node->visible() || node->alpha() <= 0) return;
         const auto field = std::dynamic_pointer_cast<TextField>(node);
-        if ((field && !field->text().empty()) || GpuUIFunctionalityProvider::isButton(*node)) add(node);
+        if (((field && !field->text().empty()) || GpuUIFunctionalityProvider::isButton(*node)) &&
+            (!top || (node->globalBounds().y >= *top && node->globalBounds().y < screenHeight())))
+            add(node);
         if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
             for (const NodePtr& child : sprite->children())
-                addTextsAndButtons(child);
+                addTextsAndButtons(child, top);
     }
     template <class Names>
     void addNamed(const Sprite& root, const Names& names) {
@@ -126,6 +128,8 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
             if (!sprite) continue;
             for (const char* name : PANEL_BUTTONS)
                 around.add(sprite->find(name), {0, (panelTop - panel->y()) * panel->globalMatrix().d});
+            // A row's message (a quest's reward, a revival) keeps off the rows' texts and buttons too.
+            if (panel->y() == panelTop) around.addTextsAndButtons(sprite, panelTop);
         }
     }
     return {.obstacles = std::move(around.areas), .viewBottom = viewBottom, .isCovered = isCovered()};

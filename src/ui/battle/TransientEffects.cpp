@@ -110,19 +110,25 @@ std::optional<Point> TransientEffects::settle(Shown& shown, const Room& room) {
         shown.text = message->localBounds();
         return nearestFree(room, shown.text, shown.wanted);
     }
-    // Where a long text finds no room among all that is up, it is written smaller, within reason.
+    // Where a long text finds no room among all that is up, it is written smaller, within reason. One meant for a
+    // tab panel whose rows leave it no room stands just above the panel, over the battle.
     const double shownX = field->x();
     const double shownScale = clip->scaleX();
-    for (double scale = shown.scale; scale >= shown.scale * SMALLEST_SHARE; scale *= SHRINK_STEP) {
-        keepOnScreen(*field, shown.layoutX, shown.wanted, scale);
-        // The text's rectangle around the clip's origin, as the clip's scale draws it
-        const Rect text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
-        if (const std::optional<Point> free = nearestFree(room, text, shown.wanted)) {
-            clip->setScale(scale);
-            shown.text = text;
-            return free;
+    std::vector<Point> wishes{shown.wanted};
+    if (room.viewBottom > 0 && shown.wanted.y >= room.viewBottom)
+        wishes.push_back({shown.wanted.x, room.viewBottom - 1});
+    for (const Point wanted : wishes)
+        for (double scale = shown.scale; scale >= shown.scale * SMALLEST_SHARE; scale *= SHRINK_STEP) {
+            keepOnScreen(*field, shown.layoutX, wanted, scale);
+            // The text's rectangle around the clip's origin, as the clip's scale draws it
+            const Rect text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
+            if (const std::optional<Point> free = nearestFree(room, text, wanted)) {
+                clip->setScale(scale);
+                shown.text = text;
+                shown.wanted = wanted;
+                return free;
+            }
         }
-    }
     field->setX(shownX);  // no room at any size: it stays as it was
     clip->setScale(shownScale);
     return std::nullopt;

@@ -115,9 +115,7 @@ void ItemSlotUI::showTooltip() {
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.autoSizeTextFields(true, false);
     tooltip.showCentred(text.header, text.body);
-    // The pile's title row holds its help: the tooltip stands below it.
-    if (const double top = _itemsScreen.pileTop(); tooltip.display()->y() < top) tooltip.display()->setY(top);
-    _itemsScreen.noteTooltip();
+    _itemsScreen.keepTooltipOffTheTitleRow();
 }
 
 void ItemSlotUI::onTap() {

@@ -202,8 +202,11 @@ void ItemsScreen::setupSlots() {
     updateExtraButtons();
 }
 
-double ItemsScreen::pileTop() const {
-    return _display->localToGlobal({0, PILE_TOP}).y;
+void ItemsScreen::keepTooltipOffTheTitleRow() {
+    // The pile's title row holds its help: a tooltip stands below it.
+    const ClipPtr& tooltip = TooltipManager::instance().display();
+    if (const double top = _display->localToGlobal({0, PILE_TOP}).y; tooltip->y() < top) tooltip->setY(top);
+    noteTooltip();
 }
 
 void ItemsScreen::updateExtraButtons() {
@@ -384,7 +387,7 @@ void ItemsScreen::onGetMore() {
 void ItemsScreen::onItemHelp() {
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.showCentred(_("Junk Pile"), _("You must salvage all equipments in your Junk Pile in order to transcend."));
-    noteTooltip();
+    keepTooltipOffTheTitleRow();
     _helpPress = Stage::instance().events().mouseDown.connect([this](const MouseEvent&) {
         TooltipManager::instance().hide();
         _helpPress.disconnect();

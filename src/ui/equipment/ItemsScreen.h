@@ -47,8 +47,8 @@ public:
     void onItemSeen();
     /// A slot or the help mark has shown the tooltip, which goes when the screen does.
     void noteTooltip() { _showsTooltip = true; }
-    /// Where the pile begins on the stage, below its title row and its buttons.
-    double pileTop() const;
+    /// Moves the tooltip that was just shown below the pile's title row, and notes it.
+    void keepTooltipOffTheTitleRow();
 
     void dispose() override;
 
