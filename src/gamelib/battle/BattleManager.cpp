@@ -91,6 +91,7 @@ void BattleManager::setupGpuWorld() {
     _worldRoot->setPosition(STAGE_WIDTH / 2, worldRootDefaultY());
 
     _itemDropHolder = _world->add<Sprite>();
+    _itemDropHolder->setName("coins");
     _itemDropHolder->setPosition(_worldRoot->position());
     _itemDropManager->setCanvas(_itemDropHolder);
 

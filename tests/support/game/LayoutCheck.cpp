@@ -85,6 +85,11 @@ bool isNamed(const std::vector<const Node*>& nodes, const std::vector<std::strin
     });
 }
 
+/// The damage and drell numbers, the coins on the ground and those that fly to their counter, and the console.
+bool isExempt(const std::string& name) {
+    return name == "floaters" || name == "coins" || name == "flyingIcon" || name == "console";
+}
+
 /// The game's one tooltip is an overlay of the UI manager, which names it after its place among the overlays.
 bool isTooltipName(const std::string& name) {
     return name == "tooltip" || name == "overlay_tooltip";
@@ -102,7 +107,7 @@ public:
 
     void visit(const Node& node, double alpha, Rect clip, bool inTooltip) {
         if (!node.isShown() || node.alpha() <= 0) return;
-        if (node.name() == "floaters" || node.name() == "console") return;
+        if (isExempt(node.name())) return;
         alpha *= node.alpha();
         if (node.clipRect()) {
             clip = clip.intersection(node.globalMatrix().apply(*node.clipRect()));

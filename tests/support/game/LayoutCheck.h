@@ -15,7 +15,8 @@ class Stage;
 /// Texts and buttons are compared only within one screen. The stage is walked in drawing order, the GPU tree first,
 /// and a picture that covers the whole screen (the battle's scenery, a popup's dimming) starts a new screen, since
 /// whatever it covers reads as behind. A text that something opaque drawn later hides entirely is not seen at all.
-/// Nodes named "floaters" (damage and drell numbers) and "console" are passed over with all their children. Texts
+/// Nodes named "floaters" (damage and drell numbers), "coins", "flyingIcon" and "console" are passed over with all
+/// their children. Texts
 /// of a node named "tooltip" (or "overlay_tooltip", as the game's one tooltip is) may cover other texts; the tooltip
 /// itself covers no button.
 struct LayoutRules {
