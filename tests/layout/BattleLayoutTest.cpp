@@ -19,29 +19,6 @@ class BattleLayout : public LayoutPlay {
 protected:
     void SetUp() override { launchInLanguage(); }
 
-    /// Far into a game: every tab offered, numbers with the largest suffixes.
-    void arrangeLateGame() {
-        game().console().processInput("goto 60");
-        for (const auto& [uid, hero] : user().heroCollection->heroes)
-            hero->level = 150;
-        user().gold = BigNumber("2.852e27");
-        user().rubies = 12345;
-        user().highestFinishedZonePersist = 120;
-        user().numWorldResets = 3;
-        for (const Skill& skill : ActionBar::skills())
-            user().unlockSkill(skill.id);
-        // Every card that a Transcend can summon, at high levels
-        user().heroSouls = BigNumber(1e12);
-        for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
-            if (!row.nonTranscendent && !user().ancients->has(id)) user().ancients->purchaseAncient(id);
-        for (auto& [id, card] : user().ancients->ancients)
-            card->level = BigNumber::fromParts(3.7, 6 + id % 5);
-        user().heroSouls = BigNumber("3.3e8");
-        user().attributes().recalculate();
-        advance(1000);
-        closeAll();
-    }
-
     /// The battle, and each tab that the game offers now.
     std::vector<Moment> everyTab() {
         std::vector<Moment> moments{{"battle", [] {}}};

@@ -181,17 +181,22 @@ protected:
         advance(600);
     }
 
+    /// Another player founds the guild and lets that many members in.
+    void foundGuildOfOthers(int members) {
+        addPlayer("master", 400);
+        ask("master", "changeNickname", {{"newNickname", MEMBER_NAMES[0]}});
+        ask("master", "createGuild", {{"guildName", GUILD}});
+        addMembers(GUILD, members, [this](const std::string& uid) {
+            ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", uid}});
+        });
+    }
+
 private:
     LegibleStage _stage{*this, GetParam()};
 };
 
 TEST_P(ClanLayout, TheWayIntoAGuild) {
-    addPlayer("master", 400);
-    ask("master", "changeNickname", {{"newNickname", MEMBER_NAMES[0]}});
-    ask("master", "createGuild", {{"guildName", GUILD}});
-    addMembers(GUILD, FULL_GUILD - 1, [this](const std::string& uid) {
-        ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", uid}});
-    });
+    foundGuildOfOthers(FULL_GUILD - 1);
     addRequester("requester", REQUESTER, 9876, GUILD);
     addPlayer("founder", 90);
     ask("founder", "changeNickname", {{"newNickname", MEMBER_NAMES[1]}});
@@ -359,12 +364,7 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
 }
 
 TEST_P(ClanLayout, TheHallOfAMember) {
-    addPlayer("master", 400);
-    ask("master", "changeNickname", {{"newNickname", MEMBER_NAMES[0]}});
-    ask("master", "createGuild", {{"guildName", GUILD}});
-    addMembers(GUILD, FULL_GUILD - 2, [this](const std::string& uid) {
-        ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", uid}});
-    });
+    foundGuildOfOthers(FULL_GUILD - 2);
     launchInLanguage();
     takeTheName();
     tapLabel("Join A Guild");

@@ -1,7 +1,15 @@
 #include "layout/LayoutPlay.h"
 
+#include "app/SkarvinMain.h"
+#include "core/data/StaticData.h"
+#include "core/numbers/BigNumber.h"
+#include "framework/console/Console.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
+#include "models/ancients/Ancients.h"
+#include "models/heroes/Hero.h"
+#include "models/heroes/HeroCollection.h"
+#include "models/skills/ActionBar.h"
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -73,6 +81,39 @@ PopupManager& LayoutPlay::popups() {
 
 GpuUI& LayoutPlay::hud() {
     return ui().gpuUI();
+}
+
+void LayoutPlay::arrangeLateGame() {
+    game().console().processInput("goto 120");
+    UserData& player = user();
+    for (const auto& [uid, hero] : player.heroCollection->heroes) {
+        hero->level = 975;
+        hero->epicLevel = 12;
+    }
+    for (const Skill& skill : ActionBar::skills())
+        player.unlockSkill(skill.id);
+    // Every card that a Transcend can summon, at high levels
+    player.heroSouls = BigNumber(1e12);
+    for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
+        if (!row.nonTranscendent && !player.ancients->has(id)) player.ancients->purchaseAncient(id);
+    for (auto& [id, card] : player.ancients->ancients)
+        card->level = BigNumber::fromParts(3.7, 6 + id % 5);
+    player.gold = BigNumber("2.852e27");
+    player.totalGold = BigNumber("9.9e91");
+    player.heroSouls = BigNumber("3.1e22");
+    player.totalHeroSoulsFromAscensions = BigNumber("8e22");
+    player.primalSouls = BigNumber("7e19");
+    player.rubies = 123456;
+    player.totalClicks = 98'765'432;
+    player.totalKills = 4'321'098.5;
+    player.totalHeroLevels = 1'234'567;
+    player.numWorldResets = 321;
+    player.highestFinishedZone = 2875;
+    player.highestFinishedZonePersist = 2875;
+    player.purchasedGilds = 240;
+    player.attributes().recalculate();
+    advance(1000);
+    closeAll();
 }
 
 void LayoutPlay::closeAll() {

@@ -24,31 +24,6 @@ class ScreensLayout : public LayoutPlay {
 protected:
     void SetUp() override { launchInLanguage(); }
 
-    /// Late in a long game: big numbers everywhere, souls shown, every counter high.
-    void arrangeVeteran() {
-        game().console().processInput("goto 120");
-        for (const auto& [uid, hero] : user().heroCollection->heroes) {
-            hero->level = 975;
-            hero->epicLevel = 12;
-        }
-        user().gold = BigNumber("2.852e27");
-        user().totalGold = BigNumber("9.9e91");
-        user().heroSouls = BigNumber("3.1e22");
-        user().totalHeroSoulsFromAscensions = BigNumber("8e22");
-        user().primalSouls = BigNumber("7e19");
-        user().rubies = 123456;
-        user().totalClicks = 98'765'432;
-        user().totalKills = 4'321'098.5;
-        user().totalHeroLevels = 1'234'567;
-        user().numWorldResets = 321;
-        user().highestFinishedZone = 2875;
-        user().highestFinishedZonePersist = 2875;
-        user().purchasedGilds = 240;
-        user().attributes().recalculate();
-        advance(1000);
-        closeAll();
-    }
-
     std::vector<Moment> generalScreens() {
         const std::string longText = _("You ran out of time for the boss fight! Tap on the previous zone icon to go "
                                        "back and farm drell. Level up your adventurers to get more damage before "
@@ -107,14 +82,14 @@ TEST_P(ScreensLayout, GeneralScreensEarly) {
 }
 
 TEST_P(ScreensLayout, GeneralScreensLate) {
-    arrangeVeteran();
+    arrangeLateGame();
     expectLegible(renamed(generalScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(generalScreens(), "late_")));
 }
 
 TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     expectLegible(progressScreens());
-    arrangeVeteran();
+    arrangeLateGame();
     expectLegible(renamed(progressScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
 }

@@ -367,11 +367,7 @@ TEST_P(EquipmentPlay, ThePriceOfThreeItemsSitsOnItsButtonInEveryLanguage) {
     launchAscended();
     run("additem 6");
     for (const std::string language : {"en", "testlang"}) {
-        if (language != "en") {
-            user().language = language;
-            restart();
-            ui().popupManager().clear();  // the welcome
-        }
+        if (language != "en") restartIn(language);
         openItems();
         const auto button = std::dynamic_pointer_cast<Sprite>(findNode("getMoreButton"));
         const NodePtr price = findNode("itemsPrice");
@@ -403,17 +399,7 @@ TEST_P(EquipmentPlay, AShutChestStaysShutUnderThePointerAndIdlesFromAnyFrame) {
         const auto idle = chest->child<Clip>("idle");
         ASSERT_GE(idle->totalFrames(), 14);
         firstFrames.insert(idle->currentFrame());
-        if (opening == 0) {
-            moveTo(centerOf(chest));
-            stepFrames(5);
-            EXPECT_EQ(chest->currentLabel(), "shut") << "the pointer over a chest opens nothing";
-            shot("chest_under_pointer");
-            moveTo({5, 5});
-            stepFrames();
-            EXPECT_EQ(chest->currentLabel(), "shut");
-            tap(chest);
-            EXPECT_EQ(chest->currentLabel(), "open") << "a tap does";
-        }
+        if (opening == 0) expectShutUntilTapped(chest, "equipment_chest_under_pointer_" + nameOf(GetParam()));
         pressKey(Key::BACK);
         user().items->salvageAllJunk();
     }

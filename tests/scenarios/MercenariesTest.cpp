@@ -377,11 +377,7 @@ TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
 TEST_P(MercenariesPlay, QuipsSpeakInABalloonAboveThePanelInEveryLanguage) {
     launchAscended(200);
     for (const std::string language : {"en", "testlang"}) {
-        if (language != "en") {
-            user().language = language;
-            restart();
-            ui().popupManager().clear();  // the welcome
-        }
+        if (language != "en") restartIn(language);
         openTab();
         while (findNode("hireButton")) {
             drag({320, screenHeight() - 120}, {320, screenHeight() - 420}, 300);  // the button follows the last row

@@ -96,16 +96,7 @@ TEST_F(GildChests, AShutChestStaysShutUnderThePointer) {
     arrangeZoneGifts();
     ui().popupManager().showUnpackExalted({2, 3, 4});
     stepFrames();
-    const auto chest = std::dynamic_pointer_cast<Clip>(part("chest1"));
-    moveTo(centerOf(chest));
-    stepFrames(5);
-    EXPECT_EQ(chest->currentLabel(), "shut") << "the pointer over a chest opens nothing";
-    saveShot("gild_chest_under_pointer");
-    moveTo({5, 5});
-    stepFrames();
-    EXPECT_EQ(chest->currentLabel(), "shut");
-    tap(chest);
-    EXPECT_EQ(chest->currentLabel(), "open") << "a tap does";
+    expectShutUntilTapped(std::dynamic_pointer_cast<Clip>(part("chest1")), "gild_chest_under_pointer");
 }
 
 TEST_F(GildChests, TheConsoleGildsRevealTheFirstRound) {

@@ -29,8 +29,6 @@
 namespace ostrevan {
 namespace {
 
-constexpr double CLOSE_BUTTON_DROP = 20;
-
 constexpr double CARD_Y = 355;
 constexpr double CARD_X[Ancients::OFFER_SIZE] = {80, 240, 400, 560};
 /// Cards stand by their middle. They are drawn 140 x 200; at this scale four fit side by side with room between.
@@ -73,10 +71,7 @@ void AncientChoiceScreen::setup() {
 
     provideButton("okayButton", _("Accept"), [this] { onOkayClick(); });
     provideButton("rerollButton", _("Reroll"), [this] { onRerollClick(); });
-    // The dialog stands just under the top bar: its close button comes down off the bar's texts.
-    const ClipPtr close = clip("closeButton");
-    close->setY(close->y() + CLOSE_BUTTON_DROP);
-    registerCloseButton(close);
+    registerCloseButton(clip("closeButton"));
     setText("acceptCost.label", price);
     setText("rerollCost.label", priceText(_userData.getRerollAncientsCost()));
 

@@ -5,6 +5,7 @@
 #include "models/UserData.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ostrevan {
 
@@ -44,6 +45,12 @@ void PlayedGame::restart() {
     quit();
     restartRuntime();
     launch();
+}
+
+void PlayedGame::restartIn(const std::string& language) {
+    user().language = language;
+    restart();
+    ui().popupManager().clear();
 }
 
 void PlayedGame::quit() {
@@ -125,6 +132,19 @@ void PlayedGame::waitUntil(const std::function<bool()>& done, double maxSeconds)
         ASSERT_LT(waited, maxSeconds) << "still waiting after " << maxSeconds << " s";
         advance(1000);
     }
+}
+
+void PlayedGame::expectShutUntilTapped(const ClipPtr& chest, const std::string& shot) {
+    ASSERT_TRUE(chest);
+    moveTo(centerOf(chest));
+    stepFrames(5);
+    EXPECT_EQ(chest->currentLabel(), "shut") << "the pointer over a chest opens nothing";
+    saveShot(shot);
+    moveTo({5, 5});
+    stepFrames();
+    EXPECT_EQ(chest->currentLabel(), "shut");
+    tap(chest);
+    EXPECT_EQ(chest->currentLabel(), "open") << "a tap does";
 }
 
 void PlayedGame::saveShot(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Clip.h"
 #include "support/scene/TestScene.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
     void launch();
     /// Closes the game as the window's close does (to the background, which saves) and launches it again.
     void restart();
+    /// Launches again in that language, and closes the welcome back that greets the player.
+    void restartIn(const std::string& language);
     /// Ends the game without the save that going to the background makes.
     void quit();
 
@@ -54,6 +57,10 @@ public:
     void tapMonsterUntil(const std::function<bool()>& done, int maxTaps = 5000);
     /// Runs frames, a second at a time, until `done` or `maxSeconds`.
     void waitUntil(const std::function<bool()>& done, double maxSeconds = 600);
+
+    /// A chest of a reveal stays shut while the pointer rests on it and opens on a tap; `shot` names a picture of it
+    /// under the pointer.
+    void expectShutUntilTapped(const ClipPtr& chest, const std::string& shot);
 
     /// Of the stage, into the test's output folder, for a person to look at.
     void saveShot(const std::string& name);
