@@ -325,7 +325,7 @@ TEST_P(HeroesPlay, AVeteranSeesTheBossTimerTheSoulsAndTheWholeList) {
     // Every hero is affordable, so each second lists one more until the last.
     const auto buyAllInView = [&] {
         const NodePtr button = findNode("buyAllButton");
-        return button && button->globalBounds().bottom() < stage().height() - 60;
+        return button && button->globalBounds().bottom() <= stage().height() - 60 + 0.5;  // resting on the tab bar
     };
     for (int flick = 0; flick < 80 && !buyAllInView(); ++flick) {
         drag({320, stage().height() - 120}, {320, stage().height() - 330}, 100);

@@ -114,8 +114,8 @@ void MercenaryPanel::onUpdatePanel() {
 void MercenaryPanel::updateHireButton() {
     if (!_hireButton) return;
     _hireButton->setY(_entries.bottom() + HIRE_BUTTON_DROP);
-    _hireButton->setVisible(userData().numWorldResets > 0 &&
-                            userData().mercenaries->getEffectiveMercCount() < Mercenaries::NUM_SLOTS);
+    showInList(*_hireButton, userData().numWorldResets > 0 &&
+                                 userData().mercenaries->getEffectiveMercCount() < Mercenaries::NUM_SLOTS);
 }
 
 void MercenaryPanel::refresh() {

@@ -6,6 +6,8 @@
 #include "ui/battle/BattleGeometry.h"
 #include "ui/widgets/ListRow.h"
 
+#include <cmath>
+
 namespace ostrevan {
 namespace {
 
@@ -14,9 +16,8 @@ constexpr Point GROUND_POSITION{0, -20};
 constexpr Rect WELL{10, 0, 620, 600};
 constexpr Point TOGGLE_CENTRE{50, -42};
 
-// Above the screen's bottom edge: where the list is cut off, under the tab bar, and where its end comes to rest.
+// Above the screen's bottom edge: where the list is cut off, under the tab bar.
 constexpr double CLIP_MARGIN = 25;
-constexpr double REST_MARGIN = 125;
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void ListPanel::setup() {
 
     const double height = screenHeight() - BattleGeometry::panelTop();
     const Rect window{0, _options.headerHeight + 1, SCREEN_WIDTH, height - CLIP_MARGIN};
-    _list = &addWidget<ScrollList>(*_display, window, height - REST_MARGIN);
+    // The end of the list comes to rest on the tab bar, which hides the rest of the window.
+    _list = &addWidget<ScrollList>(*_display, window, tabBarTop() - std::trunc(BattleGeometry::panelTop()));
 
     buildContent();
     createCloseButton();
@@ -78,6 +80,14 @@ void ListPanel::placeListButton(LabelledButton& button, double y, std::function<
     button.display()->setPosition(SCREEN_WIDTH / 2, y);
     GpuUIFunctionalityProvider::provideBasicButton(button.display(), aboveTabBar(std::move(onTap)),
                                                    GpuUIFunctionalityProvider::WITH_PRESS_EFFECT);
+}
+
+void ListPanel::showInList(GpuUIObject& widget, bool isShown) {
+    const SpritePtr& display = widget.display();
+    if (!isShown)
+        display->removeFromParent();
+    else if (!display->parent())
+        entryHolder()->addChild(display);
 }
 
 void ListPanel::repeatWhileOpen(double seconds, std::function<void()> action) {

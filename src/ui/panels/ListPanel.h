@@ -50,6 +50,9 @@ protected:
         placeListButton(button, y, std::move(onTap));
         return button;
     }
+    /// Puts a widget of the list into the holder, or takes it out. The list measures its hidden rows too, so a
+    /// button that is not offered leaves the list rather than leave a gap at its end.
+    void showInList(GpuUIObject& widget, bool isShown);
     /// Any widget, which lasts until the panel is disposed.
     template <class Widget, class... Args>
     Widget& addWidget(Sprite& parent, Args&&... args) {

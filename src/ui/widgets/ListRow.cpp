@@ -15,8 +15,12 @@ double lowestRowTop() {
 
 }  // namespace
 
+double tabBarTop() {
+    return screenHeight() - TAB_BAR_REACH;
+}
+
 bool isPointerOnTabBar() {
-    return Stage::instance().pointerPosition().y > screenHeight() - TAB_BAR_REACH;
+    return Stage::instance().pointerPosition().y > tabBarTop();
 }
 
 std::function<void()> aboveTabBar(std::function<void()> onTap) {

@@ -10,7 +10,10 @@
 
 namespace ostrevan {
 
-/// Whether the pointer is on the tab bar. The bar lies over the end of a panel's list, and the list feels its taps too.
+/// The top of the tab bar, its open tab included. The bar lies over the foot of a panel's list, where the list's end
+/// comes to rest.
+double tabBarTop();
+/// Whether the pointer is on the tab bar. The list under it feels its taps too.
 bool isPointerOnTabBar();
 /// A handler that lets such taps pass.
 std::function<void()> aboveTabBar(std::function<void()> onTap);

@@ -7,7 +7,7 @@
 
 namespace ostrevan {
 
-ScrollList::ScrollList(const Rect& window, double boundHeight) {
+ScrollList::ScrollList(const Rect& window, double restBottom) {
     _display->setName("list");
     _display->setClipRect(window);
 
@@ -17,8 +17,13 @@ ScrollList::ScrollList(const Rect& window, double boundHeight) {
 
     _holder = _display->add<Sprite>();
     _holder->setName("rows");
+    // The scroller measures the content from its first child; this one stands at the origin, so that rows and
+    // buttons placed lower down keep the space above them at the top of the list, and its end rests where asked.
+    const ShapePtr origin = _holder->addChild(Shape::rectangle(window.width, 1));
+    origin->setAlpha(0);
+    origin->setTouchable(false);
     _scroller.importProp(
-        {.boundWidth = window.width, .boundHeight = boundHeight, .orientation = Scroller::Orientation::Vertical});
+        {.boundWidth = window.width, .boundHeight = restBottom, .orientation = Scroller::Orientation::Vertical});
     _scroller.setContent(_holder);
     _scroller.setGpuTouch(_display);
 }

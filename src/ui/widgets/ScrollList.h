@@ -8,9 +8,10 @@ namespace ostrevan {
 /// A window on a taller `holder`, which a finger drags and flings up and down from anywhere in the window.
 class ScrollList : public GpuUIObject {
 public:
-    /// Only `window` shows; the holder's origin rests at the display's. At the end of the list the bottom of the
-    /// holder's content (hidden children count) lies `boundHeight` below its top's resting place.
-    ScrollList(const Rect& window, double boundHeight);
+    /// Only `window` shows; the holder's origin rests at the display's. The holder's content counts from that origin,
+    /// wherever its first child stands, and hidden children count: at the end of the list the foot of the content
+    /// comes to rest `restBottom` below the display's origin. A content no longer than that does not scroll.
+    ScrollList(const Rect& window, double restBottom);
 
     const SpritePtr& holder() const { return _holder; }
     Scroller& scroller() { return _scroller; }

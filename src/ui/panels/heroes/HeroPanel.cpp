@@ -93,9 +93,9 @@ void HeroPanel::updateHeroVisibility() {
     }
 
     _gildedStatusButton->setY(listEnd + GILDED_BUTTON_DROP);
-    _gildedStatusButton->setVisible(userData().heroCollection->getTotalEpicLevels() > 0);
+    showInList(*_gildedStatusButton, userData().heroCollection->getTotalEpicLevels() > 0);
     _buyAllUpsButton->setY(listEnd + BUY_ALL_BUTTON_DROP);
-    _buyAllUpsButton->setVisible(userData().numWorldResets >= RESETS_FOR_BUY_ALL);
+    showInList(*_buyAllUpsButton, userData().numWorldResets >= RESETS_FOR_BUY_ALL);
 }
 
 void HeroPanel::onLevelHero(HeroEntry& entry) {
