@@ -84,15 +84,19 @@ void StatsScreen::setup() {
 }
 
 void StatsScreen::setupScroller() {
-    _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        .boundHeight = screenHeight() - _statsHolder->y(),
-                        .orientation = Scroller::Orientation::Vertical});
+    // The window that the mask leaves, so that the last line comes to rest at its foot, not under it.
+    _scroll.importProp(
+        {.boundWidth = SCREEN_WIDTH, .boundHeight = _mask->height(), .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_statsText);
     _scroll.setClassicTouch(_statsText);
 }
 
 void StatsScreen::updateTexts() {
-    TextManager::setText(_statsText, colourValues(statsLines(_uiManager.userData(), serverTime())));
+    std::string shown = colourValues(statsLines(_uiManager.userData(), serverTime()));
+    // The last row ends the list, which has no empty lines below it to scroll to.
+    while (shown.ends_with('\n'))
+        shown.pop_back();
+    TextManager::setText(_statsText, shown);
 }
 
 std::string StatsScreen::statsLines(const UserData& user, double now) {

@@ -25,7 +25,6 @@ constexpr double LEGEND_X = 25;
 constexpr double LEGEND_GAP = 75;
 constexpr Point CLOSE_BUTTON{576, 38};
 constexpr double BELOW_TOP_BAR = 85;
-constexpr double SCROLL_MARGIN = 150;
 constexpr double TALL_ROW = 1.4;
 
 // One line for each letter of the number formatter, in its order: the k-th stands for 1000 to the power k. Each
@@ -112,13 +111,15 @@ void SymbolHelpScreen::createLegend() {
     const double y = HEADER_ZONE + static_cast<double>(_entries.size()) * ROW_SPACING + LEGEND_GAP;
     _legend = GpuTextManager::createTextField(LEGEND_X, y, 500, 600, 17, 0xFFFFFF, HAlign::Left, _scrollContent.get());
     _legend->setName("legend");
+    _legend->setAutoSize(AutoSize::Height);  // the list ends with its last line
     GpuTextManager::setText(_legend, legendText());
     _legend->setTouchable(true);
 }
 
 void SymbolHelpScreen::setupScroller() {
+    // The content counts from the first row, which stands at the well's top: its end comes to rest at the well's foot.
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        .boundHeight = screenHeight() - SCROLL_MARGIN,
+                        .boundHeight = _scrollBg->height(),
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_scrollContent);
     _scroll.setGpuTouch(_scrollContent);
