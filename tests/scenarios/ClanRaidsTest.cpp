@@ -93,7 +93,7 @@ protected:
     std::vector<NodePtr> raidRows() {
         const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
         if (!list || list->numChildren() == 0) return {};
-        const auto content = std::dynamic_pointer_cast<Sprite>(list->childAt(0));
+        const auto content = std::dynamic_pointer_cast<Sprite>(list->childAt(list->numChildren() - 1));
         std::vector<NodePtr> found;
         for (const NodePtr& child : content->children())
             if (child->name() == "raidRow") found.push_back(child);

@@ -6,6 +6,7 @@
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/text/Markup.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
@@ -37,6 +38,10 @@ ClanHuntLogScreen::ClanHuntLogScreen(ClanScreen& host) : ClanSubScreen(host) {
     _list = std::make_unique<ClanScrollbarWrapper>(
         _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - BOTTOM_MARGIN});
     _list->content()->setName("huntLog");
+    // The list measures from its first portrait's top; from here instead, so that its end comes to rest at its foot.
+    const ShapePtr top = _list->content()->addChild(Shape::rectangle(620, 1));
+    top->setAlpha(0);
+    top->setTouchable(false);
     _list->init();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/gpu/GpuUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Shape.h"
 #include "ui/clans/ClanScreen.h"
 
 #include <algorithm>
@@ -92,11 +93,15 @@ ClanScrollbarWrapper::~ClanScrollbarWrapper() {
 void ClanScrollbarWrapper::init() {
     _display->addChild(_scrollBg);
     _display->addChild(_panel);
+    // Under the rows, over the whole area: a touch between the rows, or on rows that take none (the portraits of
+    // the hunt log), drags the list too.
+    const ShapePtr ground = _panel->addChild(Shape::rectangle(_area.width, _area.height));
+    ground->setAlpha(0);
     _panel->addChild(_scrollContent);
     _scroll.setBoundWidth(_area.width);
     _scroll.setBoundHeight(_area.height);
     _scroll.setContent(_scrollContent);
-    _scroll.setGpuTouch(_scrollContent);
+    _scroll.setGpuTouch(_panel);
     _scroll.setOrientation(Scroller::Orientation::Vertical);
 }
 
@@ -136,7 +141,7 @@ void ClanScrollbarWrapper::removeAllFromEntries() {
 
 void ClanScrollbarWrapper::setVisible(bool visible) {
     _scrollBg->setVisible(visible);
-    _scrollContent->setVisible(visible);
+    _panel->setVisible(visible);
 }
 
 void ClanScrollbarWrapper::dispose() {

@@ -17,6 +17,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/layout/Layout.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
@@ -107,6 +108,14 @@ void HeroInfoScreen::addEntries() {
                              LIST_TOP + ROW_PITCH * static_cast<double>(_upgradeEntries.size()) + ROW_OFFSET);
         holder->addChild(display);
         _upgradeEntries.push_back(std::move(entry));
+    }
+    if (!_upgradeEntries.empty()) {
+        // Under the gaps between the rows too: a mouse that crossed one would leave the list and let go of it.
+        const Rect rows = holder->localBounds();
+        const ShapePtr ground = Shape::rectangle(SCREEN_WIDTH, rows.height);
+        ground->setY(rows.y);
+        ground->setAlpha(0);
+        holder->addChildAt(ground, 0);
     }
 
     const double listHeight = screenHeight() - LIST_TOP;

@@ -99,7 +99,8 @@ void ClanPlay::addApplicant(const std::string& uid, int highestZone, const std::
 std::vector<NodePtr> ClanPlay::rows() {
     const auto list = std::dynamic_pointer_cast<Sprite>(findNode("clanList"));
     if (!list || list->numChildren() == 0) return {};
-    std::vector<NodePtr> found = std::dynamic_pointer_cast<Sprite>(list->childAt(0))->children();
+    // The rows' holder lies over the ground that takes the touches between the rows.
+    std::vector<NodePtr> found = std::dynamic_pointer_cast<Sprite>(list->childAt(list->numChildren() - 1))->children();
     std::ranges::sort(found, [](const NodePtr& a, const NodePtr& b) { return a->y() < b->y(); });
     return found;
 }
