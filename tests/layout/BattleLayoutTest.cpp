@@ -60,6 +60,34 @@ TEST_P(BattleLayout, EveryTabEarlyAndLate) {
     expectLegible(scrolledToTheirEnds(renamed(everyTab(), "late_")));
 }
 
+/// Every adventurer hired at zone 100, the list dragged to its end, where the long buttons close it: first the gild
+/// screen's alone, then with buying all upgrades, which the second Transcend offers.
+TEST_P(BattleLayout, TheHeroesListAtItsEnd) {
+    user().seeZone100Tip();
+    game().console().processInput("goto 100");
+    for (const auto& [uid, hero] : user().heroCollection->heroes) {
+        hero->level = 150;
+        hero->locked = false;
+    }
+    user().heroCollection->getById(2).epicLevel = 3;
+    user().gold = BigNumber("1e40");
+    user().numWorldResets = 1;
+    user().attributes().recalculate();
+    const auto openHeroes = [&] {
+        if (findNode("heroPanel")) tapNode("panelCloseButton");
+        advance(500);
+        tapNode("tab0");
+    };
+    expectLegible(scrolledToTheirEnds({
+        {"heroes_with_the_gild_button", openHeroes},
+        {"heroes_with_both_long_buttons",
+         [&] {
+             user().numWorldResets = 2;
+             openHeroes();
+         }},
+    }));
+}
+
 TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
     tapNode("tab0");
     finishTheFirstZone("zone_complete_heroes_open");

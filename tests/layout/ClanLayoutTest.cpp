@@ -290,6 +290,8 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
     advance(300);
     expectLegible("members_kick_question");
     tapLabel("No");
+    dragListsToTheirEnds(*this, "members_end_" + layoutCaseName(GetParam()));
+    expectLegible("members_end");
     tapNode("closeButton");
 
     serverClock().setWallClock(serverTime() - 90'000);
@@ -357,9 +359,18 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     advance(300);
     expectLegible("todays_raid_help");
     TooltipManager::instance().hide();
+    const auto atItsEnd = [this](const char* button, const char* moment) {
+        return [this, button, moment] {
+            tapNode(button);
+            settle();
+            dragListsToTheirEnds(*this, moment + ("_" + layoutCaseName(GetParam())));
+        };
+    };
     expectLegibleVisits({
         {"damage_board", [this] { tapNode("damageBoardButton"); }},
         {"hunt_log", [this] { tapNode("huntLogButton"); }},
+        {"damage_board_end", atItsEnd("damageBoardButton", "damage_board_end")},
+        {"hunt_log_end", atItsEnd("huntLogButton", "hunt_log_end")},
     });
 }
 

@@ -141,6 +141,7 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
              tapNode("salvageButton");
          }},
     });
+    expectLegible(scrolledToTheirEnds({{"equipment_full", [&] { hud().showItems(); }}}));
 }
 
 TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
@@ -200,6 +201,7 @@ TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
         expectLegible(std::string("quip_on_the_") + where + "_row");
         advance(3500);  // the quip fades
     }
+    expectLegible(scrolledToTheirEnds({{"mercenaries", [&] { openMercenaries(); }}}));
 }
 
 TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
+#include "support/game/ListEnds.h"
 #include "support/scene/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +131,90 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
             EXPECT_THAT(report.faults.front(), HasSubstr(layout.fault)) << layout.layout;
         } else {
             EXPECT_TRUE(report.faults.empty()) << layout.layout << ": " << testing::PrintToString(report.faults);
+        }
+    }
+}
+
+// ---- The ends of scrolled lists
+// --------------------------------------------------------------------------------------
+
+/// A list of like rows in a window 400 high from y 100, its holder moved up by `scrolled` as a drag leaves it.
+constexpr Rect LIST_WINDOW{0, 100, 640, 400};
+constexpr double LIST_PITCH = 100;
+
+SpritePtr addList(Sprite& root, int rows, double scrolled) {
+    const auto window = root.add<Sprite>();
+    window->setName("list");
+    window->setClipRect(LIST_WINDOW);
+    const auto holder = window->add<Sprite>();
+    holder->setY(LIST_WINDOW.y - scrolled);
+    for (int row = 0; row < rows; ++row)
+        holder->addChild(Shape::rectangle(600, 90, 0xF0E0C0))->setPosition(20, row * LIST_PITCH);
+    return holder;
+}
+
+/// A bar drawn over the foot of the window, as a tab bar lies over a panel's list.
+void addBar(Sprite& root, double height) {
+    const ShapePtr bar = root.addChild(Shape::rectangle(640, height, 0x442266));
+    bar->setName("tabBar");
+    bar->setY(LIST_WINDOW.bottom() - height);
+}
+
+TEST_F(LayoutChecks, TellsAListThatEndsWhereItShouldFromOneThatDoesNot) {
+    struct Case {
+        const char* layout;
+        std::function<void()> build;
+        const char* fault;  ///< empty for a sound end
+    };
+    Sprite& root = gpuRoot();
+    const std::vector<Case> cases{
+        {"ten rows, the last resting on the window's foot", [&] { addList(root, 10, 590); }, ""},
+        {"ten rows, the last a little above the foot, as a frame's rim may leave it", [&] { addList(root, 10, 620); },
+         ""},
+        {"ten rows stopped early, the last ones never on screen", [&] { addList(root, 10, 400); },
+         "never come on screen"},
+        {"ten rows, the last one half under the bar",
+         [&] {
+             addList(root, 10, 590);
+             addBar(root, 60);
+         },
+         "never come on screen"},
+        {"ten rows, the last resting on the bar",
+         [&] {
+             addList(root, 10, 650);
+             addBar(root, 60);
+         },
+         ""},
+        {"ten rows that stop with more than a row of bare ground below", [&] { addList(root, 10, 720); },
+         "bare ground"},
+        {"a hidden row below the last one shown, which the list measures too",
+         [&] {
+             const SpritePtr holder = addList(root, 10, 590);
+             const ShapePtr hidden = holder->addChild(Shape::rectangle(600, 90, 0x33AA33));
+             hidden->setY(10 * LIST_PITCH + 60);
+             hidden->setVisible(false);
+         },
+         "never come on screen"},
+        {"a last text whose box reaches far below its letters, resting on the foot",
+         [&] {
+             const SpritePtr holder = addList(root, 10, 900);
+             holder->add<TextField>(600, 300, TextFormat{.size = 20}, "The last line")->setY(10 * LIST_PITCH);
+         },
+         "bare ground"},
+        {"three rows at their top", [&] { addList(root, 3, 0); }, ""},
+        {"three rows dragged up and left there", [&] { addList(root, 3, 80); }, "no longer than its window"},
+    };
+    for (const Case& layout : cases) {
+        layout.build();
+        stepFrames();
+        const std::vector<std::string> faults = checkListEnds(stage(), {"tabBar"});
+        gpuRoot().removeChildren(true);
+        stepFrames();
+        if (*layout.fault) {
+            ASSERT_FALSE(faults.empty()) << layout.layout;
+            EXPECT_THAT(faults.front(), HasSubstr(layout.fault)) << layout.layout;
+        } else {
+            EXPECT_TRUE(faults.empty()) << layout.layout << ": " << testing::PrintToString(faults);
         }
     }
 }

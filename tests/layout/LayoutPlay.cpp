@@ -11,6 +11,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
 #include "platform/scene/Stage.h"
+#include "support/game/ListEnds.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -21,9 +22,6 @@
 namespace ostrevan {
 
 namespace {
-
-constexpr double MIN_DRAGGED_LIST_HEIGHT = 150;
-constexpr int DRAGS_TO_THE_END = 12;
 
 const LayoutRules& gameRules() {
     static const LayoutRules rules{.overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
@@ -136,36 +134,23 @@ void LayoutPlay::tapMonsterUntil(const std::function<bool()>& done, int maxTaps)
     ASSERT_TRUE(done()) << "still not done after " << maxTaps << " taps";
 }
 
-void dragListsToTheirEnds(PlayedGame& game) {
-    // Lists are the nodes that clip what they hold; the larger ones are dragged, from the middle of what they show.
-    std::vector<Rect> windows;
-    std::function<void(const NodePtr&)> find = [&](const NodePtr& node) {
-        if (!node->isShown() || node->alpha() <= 0) return;
-        if (node->clipRect()) {
-            const Rect shown = node->globalMatrix().apply(*node->clipRect());
-            if (shown.height >= MIN_DRAGGED_LIST_HEIGHT) windows.push_back(shown);
-        }
-        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
-            for (const NodePtr& child : sprite->children())
-                find(child);
-    };
-    find(game.stage().gpuRoot());
-    find(game.stage().classicRoot());
-    for (const Rect& window : windows)
-        for (int drag = 0; drag < DRAGS_TO_THE_END; ++drag) {
-            const Point middle = window.center();
-            game.drag({middle.x, middle.y + window.height / 4}, {middle.x, middle.y - window.height / 4}, 100);
-        }
-    game.advance(3000);  // the lists come to rest
+void dragListsToTheirEnds(PlayedGame& game, const std::string& moment) {
+    for (const ListOnStage& list : listsOnStage(game.stage(), gameRules().bars))
+        dragToItsEnd(game, list);
+    const std::vector<std::string> faults = checkListEnds(game.stage(), gameRules().bars);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << moment << ": " << fault;
+    if (!faults.empty()) game.saveShot("layout_" + moment + "_list_ends");
 }
 
 std::vector<LayoutPlay::Moment> LayoutPlay::scrolledToTheirEnds(std::vector<Moment> moments) {
     for (Moment& moment : moments) {
         moment.name += "_end";
-        moment.bringAbout = [this, bringAbout = std::move(moment.bringAbout), settle = moment.settleMs] {
+        moment.bringAbout = [this, bringAbout = std::move(moment.bringAbout), settle = moment.settleMs,
+                             name = moment.name + "_" + layoutCaseName(GetParam())] {
             bringAbout();
             advance(settle);
-            dragListsToTheirEnds(*this);
+            dragListsToTheirEnds(*this, name);
         };
     }
     return moments;

@@ -33,8 +33,10 @@ std::string layoutCaseName(const LayoutCase& layoutCase);
         AllCases, suite, testing::ValuesIn(everyLayoutCase()),                                                         \
         [](const testing::TestParamInfo<LayoutCase>& info) { return layoutCaseName(info.param); })
 
-/// Drags every list on the stage up until it shows its last rows: what a list holds further down is checked too.
-void dragListsToTheirEnds(PlayedGame& game);
+/// Drags every list on the stage up until it shows its last rows, so that what a list holds further down is checked
+/// too, and fails where a list's end is not what a player should see there (`checkListEnds`), with a picture of the
+/// stage named after the moment.
+void dragListsToTheirEnds(PlayedGame& game, const std::string& moment = "lists");
 
 /// Checks one game's stage at the moments that a test names, and that it found texts to check at all.
 class LegibleStage {
