@@ -26,7 +26,7 @@ namespace {
 constexpr const char* WELCOME_NUMBER_COLOR = "#FF9900";
 
 std::string highlighted(const BigNumber& amount) {
-    return TextManager::textToColor(shortenNumber(amount), WELCOME_NUMBER_COLOR);
+    return TextManager::textToColor(numberInWords(amount), WELCOME_NUMBER_COLOR);
 }
 
 /// `text` with the first `token` replaced.
@@ -98,12 +98,12 @@ void SkarvinMain::doResumeFromPrevLogin() {
     const int zonesBeaten = lapse.zonesBeaten - 1;
     std::string message;
     if (lapse.zonesBeaten > 1) {
-        message = _("Welcome Back!  While you were away, your adventurers beat %s Levels gaining %s Drell and %s "
-                    "Tessarins for you!",
+        // Each count takes its own form, so the sentence holds the counted words whole.
+        message = _("Welcome Back!  While you were away, your adventurers beat %s gaining %s Drell and %s for you!",
                     "{zones}", "{gold}", "{souls}");
-        message = replaceFirst(message, "{zones}",
-                               TextManager::textToColor(shortenNumber(zonesBeaten), WELCOME_NUMBER_COLOR));
-        message = replaceFirst(message, "{souls}", highlighted(lapse.soulsGained));
+        message = replaceFirst(message, "{zones}", _n("%s Level", "%s Levels", zonesBeaten, highlighted(zonesBeaten)));
+        message = replaceFirst(message, "{souls}",
+                               _n("%s Tessarin", "%s Tessarins", lapse.soulsGained, highlighted(lapse.soulsGained)));
     } else {
         message = _("Welcome Back! While you were away, your adventurers farmed %s Drell just for you!", "{gold}");
     }

@@ -24,8 +24,9 @@ constexpr Rarity inkRarity(std::string_view name, double multiplier, double chan
     return {name, multiplier, chance, "#332D2C", 0x332D2C};
 }
 
-QuestOutcome received(RewardType type, FormatArg amount, bool gotSomething = true) {
-    return {.description = _("+%s %s", amount, describeRewardType(type)), .gotSomething = gotSomething};
+QuestOutcome received(RewardType type, BigNumber amount, bool gotSomething = true) {
+    return {.description = describeReward(type, amount.numberValue(), numberInWords(amount)),
+            .gotSomething = gotSomething};
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ QuestOutcome Mercenary::payReward() {
         const BigNumber gold = getTotalGoldReward(lastQuestGoldRewardQty);
         user.addGold(gold);
         user.goldQuestsCompleted += 1;
-        return received(RewardType::Gold, shortenNumber(gold));
+        return received(RewardType::Gold, gold);
     }
     case RewardType::Souls: return paySouls();
     case RewardType::Equipment: return payEquipment();
@@ -195,7 +196,7 @@ QuestOutcome Mercenary::paySouls() {
     if (roller->randFloat() < total.subtract(souls).numberValue()) souls.plusEquals(1);
     if (souls.gteN(1)) user.primalSouls.plusEquals(souls);
     user.heroSoulQuestsCompleted += 1;
-    return received(RewardType::Souls, shortenNumber(souls), souls.gtN(0));
+    return received(RewardType::Souls, souls, souls.gtN(0));
 }
 
 QuestOutcome Mercenary::payEquipment() {
