@@ -91,7 +91,7 @@ void ExaltedInfoScreen::onHover(const Entry& entry) {
         "Demote",
         "Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.\n\n"
         "You have " +
-            _userData.heroSouls.toString() + " Tessarins.",
+            numberInWords(_userData.heroSouls) + " Tessarins.",
         entry.display);
 }
 

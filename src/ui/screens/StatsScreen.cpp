@@ -116,7 +116,7 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
     row(_("Clicks: %s", plain(user.totalClicks)));
     row(_("Most Clicks Per Second: %s", plain(user.mostClicksPerSecond)));
     row(_("Critical Click Chance: %s%", plain(user.baseCriticalClickChance)));
-    row(_("Critical Click Multiplier: %sx", shortenNumber(user.getTotalCriticalMultiplier())));
+    row(_("Critical Click Multiplier: %sx", numberInWords(user.getTotalCriticalMultiplier())));
     row(_("Total Critical Clicks: %s", plain(user.totalCrits)));
     row(_("Most Critical Clicks Per Second: %s", plain(user.mostCritsPerSecond)));
 
