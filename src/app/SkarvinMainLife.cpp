@@ -26,7 +26,7 @@ namespace {
 constexpr const char* WELCOME_NUMBER_COLOR = "#FF9900";
 
 std::string highlighted(const BigNumber& amount) {
-    return TextManager::textToColor(numberInWords(amount), WELCOME_NUMBER_COLOR);
+    return TextManager::textToColor(shortenNumber(amount), WELCOME_NUMBER_COLOR);
 }
 
 /// `text` with the first `token` replaced.
