@@ -126,6 +126,7 @@ TEST_F(Play, TimeAwayEndsATitanFightFirst) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(isOpen(*this, "welcome"));
     EXPECT_EQ(user().highestFinishedZone, 1) << "five minutes away beat the first zone";
+    EXPECT_TRUE(welcomeSays(*this, "beat 1 Level gaining")) << "one level, in the singular";
     EXPECT_FALSE(user().zoneManager().curZone()->isTitanZone);
 }
 
