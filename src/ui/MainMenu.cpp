@@ -1,6 +1,7 @@
 #include "ui/MainMenu.h"
 
 #include "core/config/BuildFlags.h"
+#include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/TextManager.h"
 #include "platform/scene/layout/Layout.h"
@@ -24,7 +25,7 @@ void MainMenu::onHide() {
 void MainMenu::setContent(const ClipPtr& content) {
     _display->addChild(content);
     const TextFieldPtr version = textField("version");
-    TextManager::setText(version, std::string("version ") + APP_VERSION);
+    TextManager::setText(version, _("version ") + APP_VERSION);
     version->setY(screenHeight() - VERSION_ABOVE_BOTTOM);
 }
 

@@ -241,6 +241,7 @@ TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
     sendOnQuest(*back, true);
     for (const auto& dead : {lucky, lost, fallen})
         sendOnQuest(*dead, false);
+    lucky->statId = Mercenary::BONUS_LIVES;
     lucky->bonusLives = 2;
     lost->bonusLives = fallen->bonusLives = 0;
     user().rubies = 1000;

@@ -3,6 +3,7 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
+#include "support/game/Untranslated.h"
 #include "support/scene/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +133,34 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
             EXPECT_TRUE(report.faults.empty()) << layout.layout << ": " << testing::PrintToString(report.faults);
         }
     }
+}
+
+TEST_F(LayoutChecks, FindsTheTextsThatTheTestLanguageLeftInEnglish) {
+    const TranslationExemptions exemptions{.playersWords = {"nickname"},
+                                           .ownNames = {"flags/label"},
+                                           .servicesWords = {},
+                                           .englishData = {"Brannoc", "+%1% tap damage"}};
+    const SpritePtr row = addRow({20, 100, 600, 400});
+    row->setName("mercenary0");
+    addText(*row, {10, 10, 300, 30}, "Éxtrá Lívés: 1~~~~~");
+    addText(*row, {10, 40, 300, 30}, "Extra Lives: 1");
+    addText(*row, {10, 70, 300, 30}, "TPS~");                            // nothing to accent, but lengthened
+    addText(*row, {10, 100, 300, 30}, "+1,234K 3.700e22 05:32 3 / 10");  // numbers
+    addText(*row, {10, 130, 300, 30}, "Brannoc +25% tap damage");        // static data
+    addText(*row, {10, 160, 300, 30}, "Всеволод Ярославович");           // in no Latin letters, so no English
+    addText(*row, {10, 190, 300, 30}, "Ekaterina Wolkonskaja")->setName("nickname");
+    addText(*row, {10, 220, 300, 30}, "typed by the player")->makeEditable();
+    addText(*row, {10, 250, 300, 30}, "Hidden words")->setVisible(false);
+    const SpritePtr flags = row->add<Sprite>();
+    flags->setName("flags");
+    addText(*flags, {10, 280, 300, 30}, "English")->setName("label");
+    addText(*row, {10, 310, 300, 30}, "Best Scores")->setName("label");  // a label, but not a language's
+    addText(*row, {10, 340, 300, 30}, "Brannoc's tap damage doubles");   // static data within an English text
+    stepFrames();
+
+    EXPECT_THAT(untranslatedTexts(stage(), exemptions),
+                testing::ElementsAre("\"Extra Lives: 1\" (mercenary0/?)", "\"Best Scores\" (mercenary0/label)",
+                                     "\"Brannoc's tap damage doubles\" (mercenary0/?)"));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
+#include "platform/native/local/SystemScreen.h"
 #include "platform/scene/Stage.h"
+#include "support/game/Untranslated.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -33,6 +35,16 @@ const LayoutRules& gameRules() {
                                    .screenLayers = {"popups", "overlay_popup"},
                                    .badges = {"attention"}};
     return rules;
+}
+
+/// What the game shows in the test language as it was given: the names of the clans' players and their messages, the
+/// languages on the language screen, the names in the games service's lists and the static data.
+const TranslationExemptions& gameExemptions() {
+    static const TranslationExemptions exemptions{.playersWords = {"nickname", "boardMessage"},
+                                                  .ownNames = {"flags/label"},
+                                                  .servicesWords = {"systemSheet/name"},
+                                                  .englishData = englishDataTexts()};
+    return exemptions;
 }
 
 }  // namespace
@@ -61,7 +73,12 @@ void LegibleStage::expectLegible(const std::string& moment) {
     EXPECT_GT(report.textsChecked, 0) << where << ": no text on the stage";
     for (const std::string& fault : report.faults)
         ADD_FAILURE() << where << ": " << fault;
-    if (!report.faults.empty() || std::getenv("OSTREVAN_LAYOUT_SHOTS"))
+    const std::vector<std::string> untranslated = std::string_view(_case.language) == "testlang"
+                                                      ? untranslatedTexts(_game.stage(), gameExemptions())
+                                                      : std::vector<std::string>{};
+    for (const std::string& text : untranslated)
+        ADD_FAILURE() << where << ": not translated: " << text;
+    if (!report.faults.empty() || !untranslated.empty() || std::getenv("OSTREVAN_LAYOUT_SHOTS"))
         _game.saveShot("layout_" + moment + "_" + layoutCaseName(_case));
 }
 
@@ -120,6 +137,7 @@ void LayoutPlay::closeAll() {
     popups().clear();
     hud().clearPopups();
     TooltipManager::instance().hide();
+    SystemScreen::instance().close();
     advance(1000);
 }
 

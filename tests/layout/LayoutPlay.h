@@ -69,7 +69,8 @@ protected:
     GpuUI& hud();
     /// Far into a long game: every tab offered, every skill and card, numbers with the largest suffixes.
     void arrangeLateGame();
-    /// Closes every popup of both hosts and the tooltip, and lets their closing end.
+    /// Closes every popup of both hosts, the tooltip and the sheet of the phone services' stand-ins, and lets their
+    /// closing end.
     void closeAll();
     /// The place to tap the monster, wherever the stage's height puts it.
     Point monster();

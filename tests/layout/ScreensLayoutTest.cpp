@@ -1,4 +1,5 @@
 #include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
@@ -9,8 +10,13 @@
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "platform/native/GamesService.h"
+#include "platform/native/Native.h"
+#include "platform/native/local/LocalGamesService.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
+#include "services/games/GameServicesManager.h"
+#include "services/social/FacebookManager.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -43,7 +49,7 @@ protected:
             {"triple_option",
              [this, longText] {
                  popups().showTripleOption(
-                     longText, [] {}, _("Watch Video"), [] {});
+                     longText, [] {}, _("Remind me later"), [] {});
              }},
             {"spend_ruby", [&] { popups().showSpendRuby(250, _("Get 3 Equipments")); }},
             {"welcome_back", [this, longText] { popups().showWelcomeScreen(longText); }},
@@ -58,10 +64,49 @@ protected:
             {"level_100_hint", [&] { popups().showLevel100Hint(); }},
             {"primal_boss_hint", [&] { popups().showPrimalBossHint(); }},
             {"advanced_help", [&] { popups().showAdvancedHelp(); }},
+            {"invite_friends",
+             [&] {
+                 const Settings::Social& social = appSettings().social;
+                 FacebookManager::instance().openAppInvite(social.inviteLink, social.invitePicture);
+             }},
+            {"games_services_scores",
+             [&] {
+                 gamesService().submitScore(GameServicesManager::highestZoneBoard(), 2875);
+                 gamesService().displayLeaderboard("");
+             }},
+            {"games_services_achievements",
+             [&] {
+                 for (const char* family : {"highestFinishedZone", "totalClicks", "totalGold", "gold", "totalKills"})
+                     gamesService().setAchievementSteps(family, 12);
+                 gamesService().displayAchievements();
+             }},
+            {"games_services_no_quests", [&] { gamesService().displayQuests(); }},
+            {"games_services_quests",
+             [&] {
+                 // As an installation's settings name them: the game has no words of its own for them.
+                 auto& local = dynamic_cast<LocalGamesService&>(gamesService());
+                 local.quests = {{.id = "q1", .name = "First steps", .description = "Beat a boss"},
+                                 {.id = "q2", .name = "Long road", .description = "Clear a zone", .event = "zone"}};
+                 local.displayQuests();
+                 local.quests.clear();
+             }},
         };
     }
 
+    /// The games service's stand-in, signed in: a phone shows its lists, and the desktop has the same stand-in.
+    GamesService& gamesService() {
+        GamesService& service = native<GamesService>();
+        if (!service.isSignedIn()) {
+            service.signIn();
+            advance(100);
+        }
+        return service;
+    }
+
     std::vector<Moment> progressScreens() {
+        const std::string gilded = _("Congratulations for getting your all-time highest zone - %s! You receive one "
+                                     "random Transcendent Adventurer!",
+                                     120);
         return {
             {"hero_info_first", [&] { popups().showHeroInfo(1); }},
             {"hero_info_later", [&] { popups().showHeroInfo(12); }},
@@ -69,10 +114,10 @@ protected:
             {"transcension", [&] { popups().showTranscensionScreen(); }},
             {"gilds", [&] { hud().showGildScreen(); }},
             {"unpack_exalted",
-             [&] {
-                 popups().showUnpackExalted({2, 5, 9}, _("Gilded!"));
+             [this, gilded] {
+                 popups().showUnpackExalted({2, 5, 9}, gilded);
              }},
-            {"unpack_zone_exalted", [&] { popups().showUnpackZoneExalted(true, 3, {4}, _("Gilded!")); }},
+            {"unpack_zone_exalted", [this, gilded] { popups().showUnpackZoneExalted(true, 3, {4}, gilded); }},
         };
     }
 };
@@ -152,7 +197,10 @@ TEST_P(ScreensLayout, TheStartScreenAndTheRarerStates) {
          }},
         {"unpack_exalted_without_zone",
          [&] {
-             popups().showUnpackZoneExalted(false, 0, {4, 7}, _("Gilded!"));
+             popups().showUnpackZoneExalted(false, 0, {4, 7},
+                                            _("Congratulations for getting your highest zone this transcension - %s! "
+                                              "You receive one random Transcendent Adventurer!",
+                                              120));
          }},
         {"redeem_code_typed",
          [&] {

@@ -44,12 +44,12 @@ constexpr Rarities Mercenary::rarities = {{
 
 const MercenaryStat& Mercenary::stat(int id) {
     static constexpr std::array<MercenaryStat, STATS_COUNT> STATS = {{
-        {"+%s% drell from quests", 0.1},
-        {"+%s% tessarins from quests", 0.1},
-        {"+%s% voskites from quests", 0.1},
-        {"+%s% skills activated by quests", 0.1},
-        {"Extra Lives: %s", 0},
-        {"+%s% recruitment quest speed", 0.1},
+        {N_("+%s% drell from quests"), 0.1},
+        {N_("+%s% tessarins from quests"), 0.1},
+        {N_("+%s% voskites from quests"), 0.1},
+        {N_("+%s% skills activated by quests"), 0.1},
+        {N_("Extra Lives: %s"), 0},
+        {N_("+%s% recruitment quest speed"), 0.1},
     }};
     return STATS.at(static_cast<std::size_t>(id) - 1);
 }

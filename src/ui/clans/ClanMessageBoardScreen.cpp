@@ -123,6 +123,7 @@ ClanMessageEntry::ClanMessageEntry(const std::string& nameText, const std::strin
     _message->setHAlign(HAlign::Left);
     _message->field().setBold(true);
     _message->setLiteralText(firstCharacters(message, MAX_CHARS));
+    _message->setName("boardMessage");
     _message->autoSizeFont();
     _message->setX(15);
     _message->setY(25 + 24 + 5);
