@@ -277,6 +277,7 @@ void SkarvinMain::onAssetsLoaded() {
 
     _stageListeners += _stage.deactivated.connect([this] { onAppDeactivated(); });
     _stageListeners += _stage.activated.connect([this] { onAppActivated(); });
+    _stageListeners += _stage.windowFocusLost.connect([this] { onWindowFocusLost(); });
 
     _battleManager->start();
     _isRunning = true;

@@ -85,6 +85,12 @@ void SkarvinMain::onAppActivated() {
     unPauseGame();
 }
 
+/// The player has turned to another window, and the game plays on in front. Should the machine fail meanwhile, the
+/// save has all that the player did.
+void SkarvinMain::onWindowFocusLost() {
+    SaveManager::save();
+}
+
 void SkarvinMain::doResumeFromPrevLogin() {
     UserData& user = *_userData;
     const double elapsed = serverTime() - user.prevLoginTimestamp;

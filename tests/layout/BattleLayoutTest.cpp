@@ -9,7 +9,12 @@
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
+#include "platform/scene/text/TextField.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleGeometry.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/mercenaries/MercenaryEntry.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ostrevan {
@@ -41,6 +46,36 @@ protected:
     void earnAnAchievement() {
         user().gotAchievement.emit(*user().getStaticAchievements().front());
         advance(300);
+    }
+
+    /// The messages up over the battle, each with where it is drawn: a message where its letters are, a quip's
+    /// balloon whole, with its tail.
+    std::vector<std::pair<std::string, Rect>> messagesUp() {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (const NodePtr& shown : ui().battleUI().effectsCanvas()->children()) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(shown);
+            if (!sprite) continue;
+            if (const auto field = sprite->find<TextField>("message"))
+                found.emplace_back(field->text(), field->globalMatrix().apply(field->textBounds()));
+            else if (const auto quip = sprite->find<TextField>("quipText"))
+                found.emplace_back(quip->text(), sprite->globalBounds());
+        }
+        return found;
+    }
+
+    /// No message lies on the monster's life bar, its wings included, or on the rim of the open panel: they are
+    /// what the player watches, though they hold no text.
+    void expectClearOfTheLifeBarAndTheRim(const std::string& moment, std::size_t expectedMessages) {
+        const std::vector<std::pair<std::string, Rect>> shown = messagesUp();
+        EXPECT_EQ(shown.size(), expectedMessages) << moment;
+        const NodePtr lifeBar = findNode("monsterLifeBar");
+        ASSERT_TRUE(lifeBar) << moment;
+        const std::pair<std::string, Rect> watched[]{{"the life bar", lifeBar->globalBounds()},
+                                                     {"the panel's rim", BattleGeometry::panelRim()}};
+        for (const auto& [text, area] : shown)
+            for (const auto& [name, other] : watched)
+                EXPECT_FALSE(area.intersection(other).width > 0.5 && area.intersection(other).height > 0.5)
+                    << moment << ": \"" << text << "\" lies on " << name;
     }
 
     /// A boss of zone 5 outlasts its timer.
@@ -112,6 +147,24 @@ TEST_P(BattleLayout, TheModeToggleExplainsItself) {
     tapNode("progressionButton");
     advance(300);
     expectLegible(user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip");
+}
+
+/// A mercenary is hired while the new one introduces itself and a goal is reached: three messages where an open
+/// panel leaves the monster little room, which at 853 is none between its life bar and the panel.
+TEST_P(BattleLayout, MessagesBesideTheMonstersLifeBar) {
+    user().numWorldResets = 1;                // the mercenaries are offered
+    user().highestFinishedZonePersist = 150;  // and the clan banner shows
+    user().rubies = 1000;
+    advance(6000);  // the goals that this reaches are announced and gone
+    tapNode("tab4");
+    advance(500);  // the free recruit says who they are
+    ASSERT_TRUE(findNode(MercenaryEntry::QUIP_NAME));
+
+    tapNode("hireButton");
+    tapText(_("Yes"));
+    earnAnAchievement();
+    expectLegible("hired_as_an_achievement_is_earned");
+    expectClearOfTheLifeBarAndTheRim("hired_as_an_achievement_is_earned", 3);
 }
 
 LAYOUT_CASES(BattleLayout);
