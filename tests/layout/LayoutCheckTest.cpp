@@ -69,6 +69,10 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
         LayoutRules rules;
     };
     const LayoutRules popupLayers{.screenLayers = {"popups"}};
+    const auto questionUnderAPanel = [&](const std::string& name) {
+        addText(gpuRoot(), {20, 100, 300, 30}, "Are you sure?")->setName(name);
+        gpuRoot().addChild(Shape::rectangle(400, 200, 0x224488))->setPosition(0, 50);
+    };
     const std::vector<Case> cases{
         {"two texts side by side",
          [&] {
@@ -145,19 +149,9 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
              bar->setPosition(60, 90);
          },
          "partly under"},
-        {"a question under a panel of its own screen",
-         [&] {
-             addText(gpuRoot(), {20, 100, 300, 30}, "Are you sure?");
-             const ShapePtr panel = gpuRoot().addChild(Shape::rectangle(400, 200, 0x224488));
-             panel->setPosition(0, 50);
-         },
-         "hidden under"},
+        {"a question under a panel of its own screen", [&] { questionUnderAPanel("question"); }, "hidden under"},
         {"a text that the rules let a panel hide",
-         [&] {
-             addText(gpuRoot(), {20, 100, 300, 30}, "Are you sure?")->setName("behindThePanel");
-             const ShapePtr panel = gpuRoot().addChild(Shape::rectangle(400, 200, 0x224488));
-             panel->setPosition(0, 50);
-         },
+         [&] { questionUnderAPanel("behindThePanel"); },
          "",
          {},
          {.hiddenTexts = {{"behindThePanel", "the panel stands for it"}}}},
