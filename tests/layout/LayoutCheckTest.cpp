@@ -46,6 +46,13 @@ protected:
         return popup;
     }
 
+    void addTooltip(Rect box) {
+        const auto tooltip = gpuRoot().add<Sprite>();
+        tooltip->setName("tooltip");
+        tooltip->addChild(Shape::rectangle(box.width, box.height, 0x222222))->setPosition(box.x, box.y);
+        addText(*tooltip, {box.x + 10, box.y + 10, box.width - 20, 30}, "What the tooltip says");
+    }
+
     LayoutReport check(const LayoutRules& rules = {}, const std::string& shows = {}) {
         LayoutReport report = checkLayout(stage(), rules, shows);
         gpuRoot().removeChildren(true);
@@ -185,12 +192,27 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
              const ShapePtr tile = gpuRoot().addChild(Shape::rectangle(80, 80, 0x33AA33));
              tile->setPosition(100, 100);
              tile->keep(tile->events().click.connect([](const MouseEvent&) {}));
-             const auto tooltip = gpuRoot().add<Sprite>();
-             tooltip->setName("tooltip");
-             tooltip->addChild(Shape::rectangle(300, 100, 0x222222))->setPosition(50, 120);
-             addText(*tooltip, {60, 130, 280, 30}, "What the tooltip says");
+             addTooltip({50, 120, 300, 100});
          },
          "covers the button"},
+        {"a tooltip over the like cells of the grid that it tells about",
+         [&] {
+             for (int cell = 0; cell < 3; ++cell)
+                 addButton(gpuRoot(), {100.0 + cell * 90, 100, 80, 80})->setName("cell" + std::to_string(cell));
+             addTooltip({50, 120, 300, 100});
+         },
+         "",
+         {},
+         {.tooltipGrounds = {"cell"}}},
+        {"a tooltip over a button beside the grid",
+         [&] {
+             addButton(gpuRoot(), {100, 100, 80, 80})->setName("cell0");
+             addButton(gpuRoot(), {100, 190, 300, 60})->setName("salvage");
+             addTooltip({50, 120, 300, 100});
+         },
+         "covers the button",
+         {},
+         {.tooltipGrounds = {"cell"}}},
         {"a popup that never opened over the battle",
          [&] {
              addText(gpuRoot(), {20, 100, 300, 30}, "The battle's own");

@@ -36,8 +36,9 @@ const LayoutRules& gameRules() {
         .bars = {"mainPanel"},
         // The achievements and the symbols fill the screen, and their rows come and go at its edges.
         .scrollingLists = {"achievementRows", "symbolRows"},
-        // An item's tooltip stands over the grid of the pile, or the row of chests, that it tells about.
-        .tooltipGrounds = {"pileContent", "chestRow"},
+        // An item's tooltip stands over the items of the pile, or the row of chests, that it tells about, but not
+        // over the pile's own buttons.
+        .tooltipGrounds = {"slot", "chestRow"},
         // The GPU and the classic popups: each popup is a screen in front of the battle.
         .screenLayers = {"popups", "overlay_popup"},
         // The attention mark stands on its button's corner.

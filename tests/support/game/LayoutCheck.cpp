@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 
 namespace ostrevan {
@@ -84,6 +85,19 @@ bool isNamed(const std::vector<const Node*>& nodes, const std::vector<std::strin
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) {
         return std::find(names.begin(), names.end(), node->name()) != names.end();
     });
+}
+
+/// The name without the number at its end that tells like nodes apart: "slot" for "slot12".
+std::string_view withoutNumber(std::string_view name) {
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
+
+/// The node, or one of those that hold it, bears one of the names but for the number at its end.
+bool isNumberedAmong(const Node& node, const std::vector<const Node*>& holders, const std::vector<std::string>& names) {
+    const auto isNamed = [&](const Node* some) {
+        return std::find(names.begin(), names.end(), withoutNumber(some->name())) != names.end();
+    };
+    return isNamed(&node) || std::any_of(holders.begin(), holders.end(), isNamed);
 }
 
 /// The damage and drell numbers, the coins on the ground and those that fly to their counter, and the console.
@@ -446,8 +460,8 @@ private:
             if (tooltip.kind != Kind::Tooltip) continue;
             for (const Item& button : _items)
                 if (button.kind == Kind::Button && button.group == tooltip.group && !button.inTooltip &&
-                    !isNamed(button.ancestors, _rules.tooltipGrounds) && overlaps(tooltip.rect, button.rect) &&
-                    !isParted(button, tooltip, &button))
+                    !isNumberedAmong(*button.node, button.ancestors, _rules.tooltipGrounds) &&
+                    overlaps(tooltip.rect, button.rect) && !isParted(button, tooltip, &button))
                     fault(fmt::format("a tooltip {} covers the button {}", describe(tooltip), describe(button)));
         }
     }

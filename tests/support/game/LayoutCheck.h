@@ -53,8 +53,9 @@ struct LayoutRules {
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
     std::vector<std::string> scrollingLists;
 
-    /// The names of grids of like buttons, such as the items of a pile, where a tooltip about one of them cannot but
-    /// stand over others: it may cover those.
+    /// The names of grids of like buttons, such as a row of chests, or of the like buttons themselves without the
+    /// number that tells them apart (`slot` for `slot12`), where a tooltip about one of them cannot but stand over
+    /// others: it may cover those, and no other button beside them.
     std::vector<std::string> tooltipGrounds;
 
     /// The names of the layers whose children are popups: each popup is a screen of its own, and what it draws over
