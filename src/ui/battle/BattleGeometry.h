@@ -30,7 +30,7 @@ inline bool isCramped(bool isPanelOpen) {
 
 /// The middle of the line with the zone's kills or its timer.
 inline double zoneStatusY(bool isPanelOpen) {
-    return isCramped(isPanelOpen) ? 184 : 230;
+    return isCramped(isPanelOpen) ? 188 : 230;
 }
 
 }  // namespace ostrevan::BattleGeometry

@@ -13,7 +13,10 @@
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <stdexcept>
 
 namespace ostrevan {
 namespace {
@@ -68,10 +71,14 @@ public:
             for (const NodePtr& child : sprite->children())
                 addTextsAndButtons(child, top);
     }
+    /// Each of the parts that the names give, shown or not; a name that finds no part is a mistake in the lists.
     template <class Names>
     void addNamed(const Sprite& root, const Names& names) {
-        for (const char* name : names)
-            add(root.find(name));
+        for (const char* name : names) {
+            const NodePtr part = root.find(name);
+            if (!part) throw std::logic_error(fmt::format("the messages keep off \"{}\", which is not there", name));
+            add(part);
+        }
     }
 
     std::vector<Rect> areas;
