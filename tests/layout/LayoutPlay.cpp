@@ -29,7 +29,7 @@ const LayoutRules& gameRules() {
     static const LayoutRules rules{.overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
                                    .bars = {"mainPanel"},
                                    .scrollingLists = {"achievementRows", "symbolRows"},
-                                   .tooltipGrounds = {"pileContent", "chestRow"},
+                                   .tooltipGrounds = {"pileSlots", "chestRow"},
                                    .screenLayers = {"popups", "overlay_popup"},
                                    .badges = {"attention"}};
     return rules;
