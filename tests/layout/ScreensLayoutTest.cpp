@@ -2,6 +2,7 @@
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "layout/LayoutPlay.h"
@@ -13,9 +14,12 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PatchNotes.h"
+
+#include <string>
 
 namespace ostrevan {
 namespace {
@@ -92,6 +96,44 @@ TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     arrangeLateGame();
     expectLegible(renamed(progressScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
+}
+
+TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
+    const auto openChests = [&](const std::vector<int>& heroes, int count) {
+        popups().showUnpackExalted(heroes, _("Gilded!"));
+        advance(300);
+        for (int chest = 0; chest < count; ++chest) {
+            tapNode("chest" + std::to_string(chest));
+            advance(1100);  // the hero rises out of it
+        }
+    };
+    // The popup in the middle, and in it the row of chests, each with its hero and name above and below its middle.
+    const auto expectCentred = [&](const std::string& moment, int chests) {
+        const auto popup = popups().getPopup("unpackHeroes");
+        ASSERT_TRUE(popup) << moment;
+        const Rect frame = popup->display()->child("bg")->globalBounds();
+        EXPECT_NEAR(frame.x, SCREEN_WIDTH - frame.right(), 1) << moment << ": the frame";
+        const auto middleOf = [&](const std::string& part, int chest) {
+            return popup->display()->child(part + std::to_string(chest))->globalBounds().center().x;
+        };
+        EXPECT_NEAR(middleOf("chest", 0) + middleOf("chest", chests - 1), 2 * frame.center().x, 1)
+            << moment << ": the row";
+        for (int chest = 0; chest < chests; ++chest)
+            for (const char* part : {"portrait", "heroName"})
+                EXPECT_NEAR(middleOf(part, chest), middleOf("chest", chest), 1) << moment << ": " << part << chest;
+    };
+    for (int opened = 0; opened <= 3; ++opened) {
+        const std::string moment = "unpack_exalted_" + std::to_string(opened) + "_open";
+        openChests({2, 5, 9}, opened);
+        expectLegible(moment);
+        expectCentred(moment, 3);
+        closeAll();
+    }
+    for (const std::vector<int>& heroes : {std::vector{4}, std::vector{4, 7}}) {
+        openChests(heroes, static_cast<int>(heroes.size()));
+        expectCentred("unpack_exalted_of_" + std::to_string(heroes.size()), static_cast<int>(heroes.size()));
+        closeAll();
+    }
 }
 
 TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
