@@ -34,7 +34,8 @@ const LayoutRules& gameRules() {
                                    .scrollingLists = {"achievementRows", "symbolRows"},
                                    .tooltipGrounds = {"pileSlots", "chestRow"},
                                    .screenLayers = {"popups", "overlay_popup"},
-                                   .badges = {"attention"}};
+                                   // An off switch's red line is struck through its label on purpose.
+                                   .badges = {"attention", "redStrike"}};
     return rules;
 }
 

@@ -12,6 +12,7 @@
 #include "models/heroes/HeroCollection.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/Popup.h"
@@ -96,6 +97,38 @@ TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     arrangeLateGame();
     expectLegible(renamed(progressScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
+}
+
+TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
+    user().soundsEnabled = user().musicEnabled = false;
+    user().persistentVars->allVisualEffects = user().persistentVars->preloadAds = false;
+    popups().showOptions();
+    advance(500);
+    expectLegible("options_switched_off");
+    const ClipPtr& menu = popups().getPopup("options")->display();
+    for (const char* button : {"soundsButton", "musicButton", "effectsButton", "preloadAds"}) {
+        const auto label = menu->child<TextField>(std::string(button) + ".label");
+        const NodePtr strike = menu->child(std::string(button) + ".redStrike");
+        ASSERT_TRUE(strike->isShown()) << button;
+        std::vector<Rect> strokes;
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(strike); sprite && sprite->numChildren() > 0) {
+            for (const NodePtr& stroke : sprite->children())
+                strokes.push_back(stroke->globalBounds());
+        } else {
+            strokes.push_back(strike->globalBounds());
+        }
+        const std::vector<Rect> lines = label->lineBounds();
+        ASSERT_EQ(strokes.size(), lines.size()) << label->text() << ": a stroke for each line";
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Rect line = label->globalMatrix().apply(lines[index]);
+            const Rect& stroke = strokes[index];
+            // Level, through the line's middle, and from one end of its letters to the other.
+            EXPECT_NEAR(stroke.center().y, line.center().y, 1.5) << label->text() << ", line " << index;
+            EXPECT_LT(stroke.height, line.height) << label->text() << ", line " << index;
+            EXPECT_LE(stroke.x, line.x) << label->text() << ", line " << index;
+            EXPECT_GE(stroke.right(), line.right()) << label->text() << ", line " << index;
+        }
+    }
 }
 
 TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
