@@ -31,6 +31,8 @@ constexpr int LEGEND_SIZE = 17;
 constexpr double LEGEND_COLUMN_GAP = 14;
 constexpr Point CLOSE_BUTTON{576, 38};
 constexpr double BELOW_TOP_BAR = 85;
+/// Between the list's background and the screen's bottom.
+constexpr double BOTTOM_MARGIN = 10;
 constexpr double TALL_ROW = 1.4;
 
 // One line for each letter of the number formatter, in its order: the k-th stands for 1000 to the power k. Each
@@ -76,7 +78,7 @@ void SymbolHelpScreen::setup() {
     _bg = _display->addChild(atlasImage("panel_bg"));
     _bg->setSize(SCREEN_WIDTH, screenHeight() - BELOW_TOP_BAR);
     _scrollBg = _display->addChild(atlasImage("scroll_bg", {10, HEADER_ZONE}));
-    _scrollBg->setSize(620, screenHeight() - HEADER_ZONE - BELOW_TOP_BAR - 10);
+    _scrollBg->setSize(620, screenHeight() - HEADER_ZONE - BELOW_TOP_BAR - BOTTOM_MARGIN);
     _scrollBg->setTouchable(false);
     createDefaultCloseButton()->setPosition(CLOSE_BUTTON.x, CLOSE_BUTTON.y);
     _clipper = _display->add<Sprite>();
@@ -155,8 +157,8 @@ void SymbolHelpScreen::createLegend() {
 
 void SymbolHelpScreen::setupScroller() {
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        // What shows of the list, from under its header to the bottom of the screen
-                        .boundHeight = screenHeight() - BELOW_TOP_BAR - HEADER_ZONE,
+                        // What shows of the list: from under its header down to its background's bottom
+                        .boundHeight = screenHeight() - BELOW_TOP_BAR - HEADER_ZONE - BOTTOM_MARGIN,
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_scrollContent);
     _scroll.setGpuTouch(_scrollContent);
