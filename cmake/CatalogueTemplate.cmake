@@ -18,7 +18,7 @@ endfunction()
 # The game: every text marked by `_` or `N_`.
 file(GLOB_RECURSE code RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
 list(SORT code)
-extract(--keyword= --keyword=_ --keyword=N_ ${code})
+extract(--keyword= --keyword=_ --keyword=_n:1,2 --keyword=N_ ${code})
 # The server: its reasons reach the player through `_`. Every text of Reasons.h is one, and so is the second
 # argument of each `require`.
 extract(--join-existing --extract-all server/Reasons.h)

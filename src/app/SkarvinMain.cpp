@@ -32,6 +32,7 @@
 #include "models/UserData.h"
 #include "models/save/SaveManager.h"
 #include "platform/io/Files.h"
+#include "platform/native/local/SystemScreen.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/LogViewer.h"
 #include "platform/scene/Stage.h"
@@ -103,6 +104,7 @@ SkarvinMain::SkarvinMain(Stage& stage) : _stage(stage) {
     GpuTextManager::setStandardFont("Noto Sans");
     TextManager::setStandardFont("Noto Sans");
     installCatalogue(Catalogue(DataEmbeds::getLanguageData("english")));
+    SystemScreen::instance().setTranslation([](std::string_view text) { return _(text); });
     LanguageManager::setCatalogueSource([](const std::string& code) { return DataEmbeds::getLanguageData(code); });
     // The record cannot reach the text fields, so the fonts and the shaping learn of a new language here.
     _languageListener =
@@ -275,6 +277,7 @@ void SkarvinMain::onAssetsLoaded() {
 
     _stageListeners += _stage.deactivated.connect([this] { onAppDeactivated(); });
     _stageListeners += _stage.activated.connect([this] { onAppActivated(); });
+    _stageListeners += _stage.windowFocusLost.connect([this] { onWindowFocusLost(); });
 
     _battleManager->start();
     _isRunning = true;

@@ -102,6 +102,7 @@ private:
     void onStageMouseDown();
     void onAppDeactivated();
     void onAppActivated();
+    void onWindowFocusLost();
 
     // SkarvinMainKeys.cpp
     void onKeyboardDown(const KeyEvent& event);

@@ -85,6 +85,12 @@ void SkarvinMain::onAppActivated() {
     unPauseGame();
 }
 
+/// The player has turned to another window, and the game plays on in front. Should the machine fail meanwhile, the
+/// save has all that the player did.
+void SkarvinMain::onWindowFocusLost() {
+    SaveManager::save();
+}
+
 void SkarvinMain::doResumeFromPrevLogin() {
     UserData& user = *_userData;
     const double elapsed = serverTime() - user.prevLoginTimestamp;
@@ -98,12 +104,12 @@ void SkarvinMain::doResumeFromPrevLogin() {
     const int zonesBeaten = lapse.zonesBeaten - 1;
     std::string message;
     if (lapse.zonesBeaten > 1) {
-        message = _("Welcome Back!  While you were away, your adventurers beat %s Levels gaining %s Drell and %s "
-                    "Tessarins for you!",
+        // Each count takes its own form, so the sentence holds the counted words whole.
+        message = _("Welcome Back!  While you were away, your adventurers beat %s gaining %s Drell and %s for you!",
                     "{zones}", "{gold}", "{souls}");
-        message = replaceFirst(message, "{zones}",
-                               TextManager::textToColor(shortenNumber(zonesBeaten), WELCOME_NUMBER_COLOR));
-        message = replaceFirst(message, "{souls}", highlighted(lapse.soulsGained));
+        message = replaceFirst(message, "{zones}", _n("%s Level", "%s Levels", zonesBeaten, highlighted(zonesBeaten)));
+        message = replaceFirst(message, "{souls}",
+                               _n("%s Tessarin", "%s Tessarins", lapse.soulsGained, highlighted(lapse.soulsGained)));
     } else {
         message = _("Welcome Back! While you were away, your adventurers farmed %s Drell just for you!", "{gold}");
     }

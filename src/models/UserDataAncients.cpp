@@ -1,3 +1,4 @@
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -41,12 +42,16 @@ void UserData::respecAncients() {
 }
 
 std::string UserData::getRespecText() const {
+    const BigNumber refund = getRespecHeroSouls();
     if (freeRespecs > 0)
-        return _("Use a free respec to destroy all your cards, and get back 100% (%s Tessarins) spent on them. "
-                 "Free respecs: %s.",
-                 getRespecHeroSouls(), freeRespecs);
-    return _("Destroy all your cards, and get back 75% (%s Tessarins) spent on them. Free respecs: %s.",
-             getRespecHeroSouls(), freeRespecs);
+        return _n("Use a free respec to destroy all your cards, and get back 100% (%s Tessarin) spent on them. "
+                  "Free respecs: %s.",
+                  "Use a free respec to destroy all your cards, and get back 100% (%s Tessarins) spent on them. "
+                  "Free respecs: %s.",
+                  refund, numberInWords(refund), freeRespecs);
+    return _n("Destroy all your cards, and get back 75% (%s Tessarin) spent on them. Free respecs: %s.",
+              "Destroy all your cards, and get back 75% (%s Tessarins) spent on them. Free respecs: %s.", refund,
+              numberInWords(refund), freeRespecs);
 }
 
 double UserData::transcendentPower() const {

@@ -1,10 +1,10 @@
 #include "models/UserData.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "models/PersistentVars.h"
 #include "models/skills/TimedEffect.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ double UserData::getSkillDuration(int skillId) const {
 
 std::string UserData::getSkillDescription(int skillId) const {
     const std::string text =
-        replaceFirst(_(ActionBar::skill(skillId).description), "%1", numberToText(getSkillDuration(skillId)));
+        replaceFirst(_(ActionBar::skill(skillId).description), "%1", numberInWords(getSkillDuration(skillId)));
     if (skillId != ActionBar::PILFANE) return text;
-    return replaceFirst(text, "%2", ancients->pilfanePercent().percentIncreaseToMultiplier().toString());
+    return replaceFirst(text, "%2", numberInWords(ancients->pilfanePercent().percentIncreaseToMultiplier()));
 }
 
 double UserData::getSkillCooldownDuration(int skillId) const {

@@ -1,8 +1,10 @@
 #include "ui/MainMenu.h"
 
 #include "core/config/BuildFlags.h"
+#include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/TextManager.h"
+#include "models/LanguageManager.h"
 #include "platform/scene/layout/Layout.h"
 
 namespace ostrevan {
@@ -12,6 +14,12 @@ namespace {
 constexpr double VERSION_ABOVE_BOTTOM = 25;
 
 }  // namespace
+
+MainMenu::MainMenu() : UIScreen(std::make_shared<Clip>()) {
+    _languageListener = LanguageManager::languageChanged().connect([this](const std::string&) {
+        if (_display->numChildren() > 0) writeVersion();
+    });
+}
 
 void MainMenu::onShow() {
     setContent(Layout::create("MainMenuDisplay"));
@@ -23,8 +31,12 @@ void MainMenu::onHide() {
 
 void MainMenu::setContent(const ClipPtr& content) {
     _display->addChild(content);
+    writeVersion();
+}
+
+void MainMenu::writeVersion() {
     const TextFieldPtr version = textField("version");
-    TextManager::setText(version, std::string("version ") + APP_VERSION);
+    TextManager::setText(version, _("version ") + APP_VERSION);
     version->setY(screenHeight() - VERSION_ABOVE_BOTTOM);
 }
 

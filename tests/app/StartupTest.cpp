@@ -1,6 +1,7 @@
 #include "app/SkarvinMain.h"
 #include "core/config/Settings.h"
 #include "core/time/ServerTimeKeeper.h"
+#include "core/time/TimeKeeper.h"
 #include "framework/console/Console.h"
 #include "framework/ui/TextManager.h"
 #include "gamelib/battle/BattleManager.h"
@@ -95,6 +96,24 @@ TEST_F(Play, ComingBackAfterFourMinutesOrMoreBooksTheTimeAway) {
     }
 }
 
+/// A desktop window that loses the focus to another stays in front and plays on, but what the player did is written:
+/// a machine that fails meanwhile loses none of it.
+TEST_F(Play, LosingTheWindowsFocusSavesAndPlaysOn) {
+    launch();
+    tapMonsterUntil([&] { return user().gold.gteN(5); });
+    const double taps = user().totalClicks;
+    loseWindowFocus();
+    EXPECT_FALSE(game().isPaused());
+    const std::int32_t before = TimeKeeper::instance().timestamp();
+    advance(1000);
+    EXPECT_GT(TimeKeeper::instance().timestamp(), before) << "the frames go on";
+
+    quit();  // without the save that going to the background makes
+    restartRuntime();
+    launch();
+    EXPECT_EQ(user().totalClicks, taps);
+}
+
 TEST_F(Play, ALaterLaunchWelcomesThePlayerBackWithWhatWasEarned) {
     launch();
     tapMonsterUntil([&] { return user().gold.gteN(5); });
@@ -126,6 +145,7 @@ TEST_F(Play, TimeAwayEndsATitanFightFirst) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(isOpen(*this, "welcome"));
     EXPECT_EQ(user().highestFinishedZone, 1) << "five minutes away beat the first zone";
+    EXPECT_TRUE(welcomeSays(*this, "beat 1 Level gaining")) << "one level, in the singular";
     EXPECT_FALSE(user().zoneManager().curZone()->isTitanZone);
 }
 

@@ -1,3 +1,4 @@
+#include "core/text/Printf.h"
 #include "platform/io/Catalogue.h"
 #include "platform/io/Files.h"
 #include "support/runtime/TestRuntime.h"
@@ -77,7 +78,8 @@ std::set<std::string> statisticsRows(const std::string& templatePath) {
     return rows;
 }
 
-/// Every translation that is filled in, by catalogue. An empty one is not in the file, so English shows.
+/// Every translation that is filled in, by catalogue, each form of a text with a count among them. An empty one is
+/// not in the file, so English shows.
 struct Translation {
     std::string catalogue, id, text;
 };
@@ -86,8 +88,15 @@ std::vector<Translation> translationsIn(const std::vector<std::string>& paths) {
     std::vector<Translation> translations;
     for (const std::string& path : paths) {
         const Catalogue catalogue(readFile(path).value());
+        const std::string name = std::filesystem::path(path).stem();
         for (const auto& [id, text] : catalogue.entries())
-            if (!id.empty()) translations.push_back({std::filesystem::path(path).stem(), id, text});
+            if (!id.empty()) translations.push_back({name, id, text});
+        for (const auto& [singular, entry] : catalogue.pluralEntries()) {
+            if (entry.forms.size() != catalogue.pluralFormCount())
+                translations.push_back({name, singular, "(" + std::to_string(entry.forms.size()) + " forms)"});
+            for (const std::string& form : entry.forms)
+                translations.push_back({name, singular, form});
+        }
     }
     return translations;
 }
@@ -128,13 +137,31 @@ TEST_F(Catalogues, EveryLanguageIsBuiltAndTheTestLanguageTranslatesEveryText) {
     ASSERT_TRUE(rows.contains("Tap Damage: %s")) << "the template holds ids in their tap wording";
     const Catalogue testlang(readFile(assetPath("locale/testlang.mo")).value());
     for (const std::string& row : rows)
-        EXPECT_NE(testlang.translate(row), row);
+        EXPECT_TRUE(testlang.translate(row) != row || testlang.translatePlural(row, row, 1) != row) << row;
     EXPECT_EQ(testlang.translate("Tap Damage: %s"), "Táp Dámágé: %s~~~~");
 }
 
 TEST_F(Catalogues, EveryTranslationKeepsItsPlaceholdersAndEveryStatisticsRowItsColon) {
     for (const std::string& fault : faultsOf(translationsIn(builtCatalogues()), rows))
         ADD_FAILURE() << fault;
+}
+
+TEST_F(Catalogues, TextsWithACountTakeTheFormsOfTheirLanguage) {
+    const auto agesIn = [](const std::string& language) {
+        const Catalogue catalogue(readFile(assetPath("locale/" + language + ".mo")).value());
+        std::string ages;
+        for (const double days : {1.0, 2.0, 3.0, 5.0, 11.0, 21.0, 100.0, 1.5})
+            ages += printf(catalogue.translatePlural("%s day ago", "%s days ago", days), days) + " | ";
+        return ages;
+    };
+    EXPECT_EQ(agesIn("ru_ru"), "1 день назад | 2 дня назад | 3 дня назад | 5 дней назад | 11 дней назад | "
+                               "21 день назад | 100 дней назад | 1.5 дней назад | ");
+    EXPECT_EQ(agesIn("ar_sa"), "منذ 1 يوم | منذ 2 يومين | منذ 3 أيام | منذ 5 أيام | منذ 11 يومًا | منذ 21 يومًا | "
+                               "منذ 100 يوم | منذ 1.5 يوم | ");
+    EXPECT_EQ(agesIn("fr_fr"), "il y a 1 jour | il y a 2 jours | il y a 3 jours | il y a 5 jours | il y a 11 jours | "
+                               "il y a 21 jours | il y a 100 jours | il y a 1.5 jours | ");
+    EXPECT_EQ(agesIn("en_us"), "1 day ago | 2 days ago | 3 days ago | 5 days ago | 11 days ago | 21 days ago | "
+                               "100 days ago | 1.5 days ago | ");
 }
 
 TEST(CatalogueCheck, FindsATranslationThatLosesOrGainsAPlaceholderOrAColon) {

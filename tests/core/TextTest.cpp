@@ -11,6 +11,7 @@
 namespace ostrevan {
 namespace {
 
+using namespace std::string_literals;
 using Text = RuntimeTest;
 /// What came out, and what should have.
 using Cases = std::initializer_list<std::pair<std::string, std::string>>;
@@ -20,14 +21,30 @@ void expectAll(Cases cases) {
         EXPECT_EQ(actual, expected);
 }
 
-/// An MO file with one entry.
-Catalogue catalogueOf(const std::string& id, const std::string& translation) {
-    const std::size_t words[] = {0x950412de, 0, 1, 28, 36, 0, 0, id.size(), 44, translation.size(), 45 + id.size()};
+/// One message of an MO file: an id, and its translation. A text with a count has its singular and plural joined by
+/// a NUL in the id, and its forms so joined in the translation; the empty id holds the header.
+using Message = std::pair<std::string, std::string>;
+
+std::string moFile(const std::vector<Message>& messages) {
+    const std::size_t count = messages.size();
+    std::vector<std::size_t> words = {0x950412de, 0, count, 28, 28 + 8 * count, 0, 0};
+    std::string texts;
+    for (const bool translations : {false, true})
+        for (const auto& [id, translation] : messages) {
+            const std::string& text = translations ? translation : id;
+            words.insert(words.end(), {text.size(), 28 + 16 * count + texts.size()});
+            texts += text + '\0';
+        }
     std::string bytes;
     for (const std::size_t word : words)
         for (int shift = 0; shift < 32; shift += 8)
             bytes += static_cast<char>(word >> shift);
-    return Catalogue(bytes + id + '\0' + translation + '\0');
+    return bytes + texts;
+}
+
+/// An MO file with one entry.
+Catalogue catalogueOf(const std::string& id, const std::string& translation) {
+    return Catalogue(moFile({{id, translation}}));
 }
 
 TEST_F(Text, AmountsSwitchFormAtEachThreshold) {
@@ -60,6 +77,36 @@ TEST_F(Text, EveryWholeNumberBelowTheFirstSuffixShowsAsItself) {
         ASSERT_EQ(shortenNumber(reloaded), NumberFormatter::commaFormat(amount));
     }
     EXPECT_EQ(shortenNumber(229.999999999), "229");
+}
+
+TEST_F(Text, ComputedRealsReadAsAPlayerExpects) {
+    for (const auto& [value, shown, count] : std::initializer_list<std::tuple<double, std::string, double>>{
+             {36.633249580710796, "36.63", 36.63},
+             {30 + 6.63, "36.63", 36.63},
+             {6.63, "6.63", 6.63},
+             {3.9999999999999996, "4", 4},
+             {2.2360679774997898, "2.24", 2.24},
+             {0.999, "1", 1},
+             {0.125, "0.13", 0.13},
+             {0.1 + 0.2, "0.3", 0.3},
+             {1.5, "1.5", 1.5},
+             {1.05, "1.05", 1.05},
+             {0.004, "0", 0},
+             {0.009, "0.01", 0.01},
+             {30, "30", 30},
+             {-1234.5, "-1,234.5", -1234.5},
+             {-0.001, "0", 0},
+             {99999.994, "99,999.99", 99999.99},
+             {123456.7, "123K", 123000},
+             {74000000030, "74,000M", 74000000000},
+             {1e300, "1.000e300", 1e300},
+         }) {
+        EXPECT_EQ(numberInWords(value), shown) << value;
+        EXPECT_EQ(BigNumberFormatter::shownValue(value), count) << value;
+    }
+    expectAll({{numberInWords(BigNumber("1.25e400")), "1.250e400"},
+               {numberInWords(BigNumber(12.3456)), "12.35"},
+               {numberInWords(NOT_A_NUMBER), "NaN"}});
 }
 
 TEST_F(Text, AmountsFollowThePlayersStyle) {
@@ -135,6 +182,65 @@ TEST_F(Text, IsLookedUpUnderItsTapForm) {
     installCatalogue(catalogueOf("Tap Damage: %s", "Tippschaden: %s"));
     EXPECT_EQ(_("Click Damage: %s", 5), "Tippschaden: 5");
     EXPECT_EQ(lookUpTranslation("Click Damage: %s"), "Click Damage: %s");
+}
+
+TEST(PluralForms, EachCatalogueChoosesItsFormByItsOwnRule) {
+    const auto formsOf = [](const std::string& rule, std::initializer_list<double> counts) {
+        const Catalogue catalogue(moFile({{"", "Language: xx\nPlural-Forms: " + rule + "\n"}}));
+        std::string forms = std::to_string(catalogue.pluralFormCount()) + ":";
+        for (const double count : counts)
+            forms += " " + std::to_string(catalogue.pluralForm(count));
+        return forms;
+    };
+    const std::string arabic = "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : "
+                               "n%100>=11 ? 4 : 5);";
+    const std::string russian = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+                                "n%100>=20) ? 1 : 2);";
+    expectAll({
+        {formsOf(arabic, {0, 1, 2, 3, 10, 11, 99, 100, 102, 103, 111, 1.5, 1e30}), "6: 0 1 2 3 3 4 4 5 5 3 4 5 5"},
+        {formsOf(russian, {1, 21, 11, 111, 2, 22, 12, 5, 0, -3, 2.5}), "3: 0 0 2 2 1 1 2 2 2 1 2"},
+        {formsOf("nplurals=2; plural=(n > 1);", {0, 1, 2}), "2: 0 0 1"},
+        {formsOf("nplurals=1; plural=0;", {0, 1, 2, 0.5}), "1: 0 0 0 0"},
+        {formsOf("nplurals=4; plural=!(n - 1) ? 0 : n * 2 / 4 == 1 ? 1 : n + 1 > 9 ? 3 : 2;", {1, 2, 3, 4, 9, 0}),
+         "4: 0 1 1 2 3 2"},
+        {formsOf("nplurals=2; plural=n;", {0, 1, 5}), "2: 0 1 0"},
+        {formsOf("nplurals=2; plural=n % 0 + n / 0;", {7}), "2: 0"},
+    });
+    EXPECT_EQ(Catalogue(moFile({{"Yes", "Ja"}})).pluralForm(1), 0u) << "English, without a Plural-Forms";
+    EXPECT_EQ(Catalogue().pluralForm(0), 1u);
+
+    for (const std::string& rule :
+         {"nplurals=0; plural=0;"s, "nplurals=2; plural=(n != 1;"s, "nplurals=2; plural=n ? 1;"s,
+          "nplurals=2; plural=x;"s, "nplurals=2; plural=n;;"s, "plural=n; nplurals=2;"s,
+          "nplurals=2; plural=" + std::string(100, '(') + "n" + std::string(100, ')') + ";"})
+        EXPECT_THROW(formsOf(rule, {}), std::runtime_error) << rule;
+}
+
+TEST_F(Text, WithACountTakesTheFormOfItsLanguage) {
+    CapabilitiesChecker::setMobileStrings(true);
+    const auto received = [](double count) {
+        return _n("You received %s Click!", "You received %s Clicks!", count, numberInWords(count));
+    };
+    expectAll({{received(1), "You received 1 Tap!"},
+               {received(0.9999999999999999), "You received 1 Tap!"},
+               {received(2.5), "You received 2.5 Taps!"},
+               {received(0), "You received 0 Taps!"}});
+
+    installCatalogue(Catalogue(moFile({
+        {"", "Plural-Forms: nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : "
+             "n%100>=11 ? 4 : 5);\n"},
+        {"You received %s Tap!"s + '\0' + "You received %s Taps!",
+         "zero %s"s + '\0' + "one %s" + '\0' + "two %s" + '\0' + "few %s" + '\0' + "many %s" + '\0' + "other %s"},
+        {"%s Level"s + '\0' + "%s Levels", '\0' + "one %s"s + '\0' + '\0' + '\0' + '\0'},
+    })));
+    std::string shown;
+    for (const double count : {0.0, 1.0, 2.0, 7.0, 42.0, 100.0, 1.5, 3.9999999999999996})
+        shown += received(count) + ", ";
+    EXPECT_EQ(shown, "zero 0, one 1, two 2, few 7, many 42, other 100, other 1.5, few 4, ");
+    expectAll({{_n("%s Level", "%s Levels", 1, 1), "one 1"},
+               {_n("%s Level", "%s Levels", 2, 2), "2 Levels"},
+               {_n("%s Drell", "%s Drell", 1, 1), "1 Drell"},
+               {_n("", "%s Levels", 2, 2), ""}});
 }
 
 TEST_F(Text, IsLoggedOnceForTheTranslators) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the game in a real window on a screen of its own: taps the monster with the mouse, closes the window through
-# the window manager, reads the save that it leaves, and starts the game once more on it. Usage: RealWindowTest.sh GAME
+# Plays the game in a real window on a screen of its own: taps the monster with the mouse, gives the focus to another
+# window and back, closes the window through the window manager, reads the save that it leaves, and starts the game
+# once more on it. Usage: RealWindowTest.sh GAME
 set -euo pipefail
 game=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -68,6 +69,33 @@ for ((tap = 0; tap < taps; ++tap)); do
     sleep 0.2
 done
 
+save=$data/OstrevanSO.json
+# The slot holds the record as JSON text under one key; prints the taps that it counts.
+counted_taps() { grep -o 'totalClicks\\":[0-9]*' "$save" 2>/dev/null | grep -o '[0-9]*$'; }
+saved_taps() {
+    [[ -s $save ]] || fail "there is no save in the data folder"
+    grep -q '^{"json":"{' "$save" || fail "the save is not a record under \"json\": $(head -c 200 "$save")"
+    counted_taps || fail "the save counts no taps"
+}
+taps_saved_are() { [[ $(counted_taps) == "$1" ]]; }
+
+# Another window takes the focus. The game stays in front and plays on, and what the player did is on the disk at
+# once: a machine that fails now loses none of it.
+xlogo -geometry 100x100-0-0 >"$scratch/xlogo.log" 2>&1 &
+started+=($!)
+other=$(timeout 20 xdotool search --sync --onlyvisible --class '^XLogo$' | head -n1) ||
+    fail "the other window did not come up: $(cat "$scratch/xlogo.log")"
+xdotool windowfocus --sync "$other"
+wait_for 5 taps_saved_are "$taps" ||
+    fail "giving the focus to another window left $(counted_taps || echo no) taps in the save, not $taps"
+xdotool search --onlyvisible --name '^Ostrevan$' >/dev/null || fail "the window went away with the focus"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended when it lost the focus: $(tail -n 20 "$scratch/game.log")"
+
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 55 / 100)) click 1
+taps=$((taps + 1))
+sleep 0.5
+
 xdotool key alt+F4
 for ((tenths = 0; tenths < 200; ++tenths)); do
     kill -0 "$game_pid" 2>/dev/null || break
@@ -79,13 +107,6 @@ wait "$game_pid" || status=$?
 forget "$game_pid"
 ((status == 0)) || fail "the game ended with $status: $(tail -n 20 "$scratch/game.log")"
 
-save=$data/OstrevanSO.json
-# The slot holds the record as JSON text under one key; prints the taps that it counts.
-saved_taps() {
-    [[ -s $save ]] || fail "there is no save in the data folder"
-    grep -q '^{"json":"{' "$save" || fail "the save is not a record under \"json\": $(head -c 200 "$save")"
-    grep -o 'totalClicks\\":[0-9]*' "$save" | grep -o '[0-9]*$' || fail "the save counts no taps"
-}
 clicks=$(saved_taps)
 ((clicks == taps)) || fail "the save counts $clicks taps, not $taps"
 
@@ -103,4 +124,5 @@ forget "$game_pid"
 compgen -G "$save.unreadable-*" >/dev/null && fail "the second start could not read the save"
 clicks=$(saved_taps)
 ((clicks == taps)) || fail "after a second start the save counts $clicks taps, not $taps"
-echo "The window took $taps taps, and the save kept them through a second start"
+echo "The window took $taps taps, the save had them as soon as the focus went elsewhere, and kept them through a" \
+    "second start"

@@ -4,13 +4,21 @@
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
 #include "layout/LayoutPlay.h"
+#include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
+#include "platform/scene/text/TextField.h"
+#include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleGeometry.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/mercenaries/MercenaryEntry.h"
 #include "ui/popups/PopupManager.h"
+
+#include <array>
 
 namespace ostrevan {
 namespace {
@@ -21,10 +29,11 @@ protected:
 
     /// The battle, and each tab that the game offers now.
     std::vector<Moment> everyTab() {
-        std::vector<Moment> moments{{"battle", [] {}}};
-        for (int tab = 0; tab < 5; ++tab)
+        static constexpr std::array PANELS{"heroPanel", "skillPanel", "shopPanel", "ancientPanel", "mercenaryPanel"};
+        std::vector<Moment> moments{{"battle", "monsterName", [] {}}};
+        for (std::size_t tab = 0; tab < PANELS.size(); ++tab)
             if (const std::string name = "tab" + std::to_string(tab); findNode(name))
-                moments.push_back({name, [this, name] { tapNode(name); }});
+                moments.push_back({name, PANELS[tab], [this, name] { tapNode(name); }});
         return moments;
     }
 
@@ -33,7 +42,7 @@ protected:
         tapMonsterUntil([&] { return user().highestFinishedZone >= 1; });
         for (const double after : {100.0, 600.0, 1400.0}) {
             advance(after);
-            expectLegible(moment + "_" + std::to_string(static_cast<int>(after)));
+            expectLegible(moment + "_" + std::to_string(static_cast<int>(after)), "zoneMessage");
         }
     }
 
@@ -43,13 +52,45 @@ protected:
         advance(300);
     }
 
-    /// A boss of zone 5 outlasts its timer.
-    void letTheBossWin(const std::string& moment) {
+    /// The messages up over the battle, each with where it is drawn: a message where its letters are, a quip's
+    /// balloon whole, with its tail.
+    std::vector<std::pair<std::string, Rect>> messagesUp() {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (const NodePtr& shown : ui().battleUI().effectsCanvas()->children()) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(shown);
+            if (!sprite) continue;
+            if (const auto field = sprite->find<TextField>("message"))
+                found.emplace_back(field->text(), field->globalMatrix().apply(field->textBounds()));
+            else if (const auto quip = sprite->find<TextField>("quipText"))
+                found.emplace_back(quip->text(), sprite->globalBounds());
+        }
+        return found;
+    }
+
+    /// No message lies on the monster's life bar, its wings included, or on the rim of the open panel: they are
+    /// what the player watches, though they hold no text.
+    void expectClearOfTheLifeBarAndTheRim(const std::string& moment, std::size_t expectedMessages) {
+        const std::vector<std::pair<std::string, Rect>> shown = messagesUp();
+        EXPECT_EQ(shown.size(), expectedMessages) << moment;
+        const NodePtr lifeBar = findNode("monsterLifeBar");
+        ASSERT_TRUE(lifeBar) << moment;
+        const std::pair<std::string, Rect> watched[]{{"the life bar", lifeBar->globalBounds()},
+                                                     {"the panel's rim", BattleGeometry::panelRim()}};
+        for (const auto& [text, area] : shown)
+            for (const auto& [name, other] : watched)
+                EXPECT_FALSE(area.intersection(other).width > 0.5 && area.intersection(other).height > 0.5)
+                    << moment << ": \"" << text << "\" lies on " << name;
+    }
+
+    /// A boss of zone 5 outlasts its timer. The hint that this offers is a moment of its own: it would stand in
+    /// front of what the battle and the screens over it show.
+    void letTheBossWin(const std::string& moment, const std::string& shows) {
+        user().persistentVars->showBossDefeatHelp = false;
         game().console().processInput("goto 5");
         advance(1000);
         // The timer runs out after half a minute, and the message stays up a while
         advance(31'000);
-        expectLegible(moment);
+        expectLegible(moment, shows);
     }
 };
 
@@ -70,8 +111,8 @@ TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
     tapNode("zone3");
     tapMonsterUntil([&] { return user().highestFinishedZone >= 3; });
     advance(200);
-    expectLegible("zone_complete_panel_closed");
-    letTheBossWin("times_up");
+    expectLegible("zone_complete_panel_closed", "zoneMessage");
+    letTheBossWin("times_up", _("Time's Up!"));
 }
 
 /// Behind the screens that switch the floaters off the battle says nothing; behind the others what it says lies on
@@ -79,26 +120,27 @@ TEST_P(BattleLayout, MessagesThatComeAtOnceStandClear) {
 TEST_P(BattleLayout, MessagesBehindACoveringScreenLieOnNothingOfIt) {
     struct Cover {
         std::string name;
+        std::string shows;
         std::function<void()> open;
         bool silencesTheBattle;
     };
     const std::vector<Cover> covers{
-        {"options", [&] { popups().showOptions(); }, false},
-        {"hero_info", [&] { popups().showHeroInfo(1); }, false},
-        {"achievements", [&] { hud().showAchievements(); }, true},
-        {"equipment", [&] { hud().showItems(); }, true},
-        {"gilds", [&] { hud().showGildScreen(); }, true},
-        {"symbols", [&] { hud().showSymbolHelp(); }, true},
+        {"options", _("Options"), [&] { popups().showOptions(); }, false},
+        {"hero_info", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(1); }, false},
+        {"achievements", "achievementScreen", [&] { hud().showAchievements(); }, true},
+        {"equipment", "itemsScreen", [&] { hud().showItems(); }, true},
+        {"gilds", "gildScreen", [&] { hud().showGildScreen(); }, true},
+        {"symbols", "symbolHelp", [&] { hud().showSymbolHelp(); }, true},
     };
     for (const Cover& cover : covers) {
         cover.open();
         advance(1000);
-        letTheBossWin("times_up_behind_" + cover.name);
+        letTheBossWin("times_up_behind_" + cover.name, cover.shows);
         if (cover.silencesTheBattle) {
             EXPECT_FALSE(findText(_("Time's Up!"))) << cover.name;
         }
         earnAnAchievement();
-        expectLegible("achievement_behind_" + cover.name);
+        expectLegible("achievement_behind_" + cover.name, cover.shows);
         closeAll();
     }
 }
@@ -106,12 +148,36 @@ TEST_P(BattleLayout, MessagesBehindACoveringScreenLieOnNothingOfIt) {
 TEST_P(BattleLayout, TheModeToggleExplainsItself) {
     user().highestFinishedZonePersist = 10;
     advance(500);
-    tapNode("progressionButton");
-    advance(300);
-    expectLegible(user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip");
-    tapNode("progressionButton");
-    advance(300);
-    expectLegible(user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip");
+    for (const char* panel : {"", "_heroes_open"}) {
+        if (*panel) {
+            tapNode("tab0");
+            advance(500);
+        }
+        for (int tap = 0; tap < 2; ++tap) {
+            tapNode("progressionButton");
+            advance(300);
+            expectLegible((user().progressMode ? "progression_mode_tooltip" : "farm_mode_tooltip") + std::string(panel),
+                          user().progressMode ? _("Progression Mode") : _("Farm Mode"));
+        }
+    }
+}
+
+/// A mercenary is hired while the new one introduces itself and a goal is reached: three messages where an open
+/// panel leaves the monster little room, which at 853 is none between its life bar and the panel.
+TEST_P(BattleLayout, MessagesBesideTheMonstersLifeBar) {
+    user().numWorldResets = 1;                // the mercenaries are offered
+    user().highestFinishedZonePersist = 150;  // and the clan banner shows
+    user().rubies = 1000;
+    advance(6000);  // the goals that this reaches are announced and gone
+    tapNode("tab4");
+    advance(500);  // the free recruit says who they are
+    ASSERT_TRUE(findNode(MercenaryEntry::QUIP_NAME));
+
+    tapNode("hireButton");
+    tapText(_("Yes"));
+    earnAnAchievement();
+    expectLegible("hired_as_an_achievement_is_earned", std::string(MercenaryEntry::QUIP_NAME));
+    expectClearOfTheLifeBarAndTheRim("hired_as_an_achievement_is_earned", 3);
 }
 
 LAYOUT_CASES(BattleLayout);

@@ -51,7 +51,7 @@ class ClanLayout : public testing::TestWithParam<LayoutCase>, public ClanPlay {
 protected:
     ClanLayout() : ClanPlay(GetParam().device) {}
 
-    void expectLegible(const std::string& moment) { _stage.expectLegible(moment); }
+    void expectLegible(const std::string& moment, const std::string& shows) { _stage.expectLegible(moment, shows); }
 
     /// Launches at zone 60, where the clans open, speaking the case's language.
     void launchInLanguage() {
@@ -157,6 +157,7 @@ protected:
     /// Each screen opened from where the player stands, checked, and closed again by its close button.
     struct Visit {
         std::string name;
+        std::string shows;
         std::function<void()> open;
     };
     void expectLegibleVisits(const std::vector<Visit>& visits) {
@@ -164,7 +165,7 @@ protected:
             visit.open();
             settle();
             advance(600);
-            expectLegible(visit.name);
+            expectLegible(visit.name, visit.shows);
             tapNode("closeButton");
             settle();
         }
@@ -204,27 +205,27 @@ TEST_P(ClanLayout, TheWayIntoAGuild) {
     launchInLanguage();
 
     openClans();
-    expectLegible("nickname");
+    expectLegible("nickname", _("Choose Your Nickname:"));
     typeAnew(PLAYER);
-    expectLegible("nickname_typed");
+    expectLegible("nickname_typed", PLAYER);
     tapNode("nameOkButton");
     settle();
-    expectLegible("guild_selection");
+    expectLegible("guild_selection", "nicknameText");
     tapNode("clanHelp");
     advance(300);
-    expectLegible("guild_selection_help");
+    expectLegible("guild_selection_help", "overlay_tooltip");
     TooltipManager::instance().hide();
 
     tapLabel("Join A Guild");
     settle();
     typeAnew(GUILD);
-    expectLegible("find");
+    expectLegible("find", "searchButton");
     tapNode("searchButton");
     settle();
-    expectLegible("found_full");
+    expectLegible("found_full", _("Okay"));
     tapLabel("Okay");
     advance(300);
-    expectLegible("found");
+    expectLegible("found", "joinButton");
     tapNode("closeButton");
     tapNode("closeButton");
     settle();
@@ -233,13 +234,13 @@ TEST_P(ClanLayout, TheWayIntoAGuild) {
     tapLabel("Create Guild");
     settle();
     typeAnew(GUILD);
-    expectLegible("create");
+    expectLegible("create", "createOkButton");
     tapNode("createOkButton");
     advance(300);
-    expectLegible("create_question");
+    expectLegible("create_question", _("Yes"));
     tapLabel("Yes");
     settle();
-    expectLegible("create_refused");
+    expectLegible("create_refused", _("Okay"));
     tapLabel("Okay");
     tapNode("closeButton");
 
@@ -250,10 +251,10 @@ TEST_P(ClanLayout, TheWayIntoAGuild) {
     settle();
     tapNode("joinButton");
     settle();
-    expectLegible("request_sent");
+    expectLegible("request_sent", _("Okay"));
     tapLabel("Okay");
     openClans();
-    expectLegible("pending_request");
+    expectLegible("pending_request", "requestMessage");
 }
 
 TEST_P(ClanLayout, TheHallOfAFullGuild) {
@@ -263,32 +264,32 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
     refreshMainScreen();
     advance(600);
     ASSERT_TRUE(findNode("requestAlert"));
-    expectLegible("hall_with_request");
+    expectLegible("hall_with_request", "requestAlert");
     tapLabel("Disband");
     advance(300);
-    expectLegible("hall_disband_hint");
+    expectLegible("hall_disband_hint", "overlay_tooltip");
     TooltipManager::instance().hide();
 
     tapLabel("Manage");
     settle();
-    expectLegible("join_requests");
+    expectLegible("join_requests", "requestRow");
     tap(part(rows()[0], "acceptButton"));
     settle();
     advance(600);
-    expectLegible("hall_full");
+    expectLegible("hall_full", _("Disband"));
 
     tapLabel("Manage");
     settle();
-    expectLegible("no_requests");
+    expectLegible("no_requests", _("OK"));
     tapLabel("OK");
 
     tapLabel("Members");
     settle();
     ASSERT_EQ(rows().size(), static_cast<std::size_t>(FULL_GUILD));
-    expectLegible("members");
+    expectLegible("members", "kickButton");
     tap(part(rows()[0], "kickButton"));
     advance(300);
-    expectLegible("members_kick_question");
+    expectLegible("members_kick_question", _("No"));
     tapLabel("No");
     tapNode("closeButton");
 
@@ -298,18 +299,18 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
             {{"guildName", GUILD}, {"message", MESSAGES[message]}});
     syncServerClock();
     expectLegibleVisits({
-        {"message_board", [this] { tapLabel("Message Board"); }},
-        {"options", [this] { tapLabel("Options"); }},
+        {"message_board", "messageRow", [this] { tapLabel("Message Board"); }},
+        {"options", _("Assign Guild Master"), [this] { tapLabel("Options"); }},
     });
 
     tapLabel("Options");
     settle();
     tapLabel("Assign Guild Master");
     settle();
-    expectLegible("hand_over");
+    expectLegible("hand_over", "assignRow");
     tapNode("assignBox");
     advance(300);
-    expectLegible("hand_over_chosen");
+    expectLegible("hand_over_chosen", "assignButton");
 }
 
 TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
@@ -325,10 +326,10 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     jumpTo(FIRST_DAY + DAY_MS + MINUTE_MS);
     tapLabel("Yesterday's Raid");
     settle();
-    expectLegible("yesterday_reward");
+    expectLegible("yesterday_reward", "collectButton");
     tapLabel("Collect Reward");
     advance(600);
-    expectLegible("yesterday_collected");
+    expectLegible("yesterday_collected", "message");
     tapNode("closeButton");
 
     // The player's own fight, before the others have felled today's titan
@@ -340,9 +341,9 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
         advance(200);
     }
     ASSERT_TRUE(battle().titanFight());
-    expectLegible("titan_fight");
+    expectLegible("titan_fight", "monsterName");
     fightToTheEnd();
-    expectLegible("todays_raid_after_the_fight");
+    expectLegible("todays_raid_after_the_fight", "raidActionButton");
     tapNode("closeButton");
 
     for (int member = 1; member < FULL_GUILD - 1; member += 2)
@@ -352,14 +353,14 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     user().setDefeatedTitan(118, 1015);
     tapLabel("Today's Raid");
     settle();
-    expectLegible("todays_raid");
+    expectLegible("todays_raid", "raidActionButton");
     tapNode("damageHelp");
     advance(300);
-    expectLegible("todays_raid_help");
+    expectLegible("todays_raid_help", "overlay_tooltip");
     TooltipManager::instance().hide();
     expectLegibleVisits({
-        {"damage_board", [this] { tapNode("damageBoardButton"); }},
-        {"hunt_log", [this] { tapNode("huntLogButton"); }},
+        {"damage_board", "raidRow", [this] { tapNode("damageBoardButton"); }},
+        {"hunt_log", "huntLog", [this] { tapNode("huntLogButton"); }},
     });
 }
 
@@ -376,7 +377,7 @@ TEST_P(ClanLayout, TheHallOfAMember) {
     settle();
     tapLabel("Okay");
     openClans();
-    expectLegible("pending_request_long_name");
+    expectLegible("pending_request_long_name", "requestMessage");
     ask("master", "acceptGuildRequest", {{"guildName", GUILD}, {"uidToAccept", user().uniqueId}});
     advance(11'000);  // the refresh asks again only after a while
     syncServerClock();
@@ -384,22 +385,22 @@ TEST_P(ClanLayout, TheHallOfAMember) {
     settle();
     advance(600);
     ASSERT_FALSE(findText(_("Disband"))) << "the member stands in the master's hall";
-    expectLegible("member_hall");
+    expectLegible("member_hall", _("Yesterday's Raid"));
 
     tapLabel("Message Board");
     settle();
     typeInto(MESSAGES[0]);
     advance(300);
-    expectLegible("message_board_typing");
+    expectLegible("message_board_typing", "sendButton");
     tapNode("closeButton");
     settle();
 
     tapLabel("Options");
     settle();
-    expectLegible("member_options");
+    expectLegible("member_options", _("Leave Guild"));
     tapLabel("Leave Guild");
     advance(300);
-    expectLegible("leave_question");
+    expectLegible("leave_question", _("Yes"));
 }
 
 TEST_P(ClanLayout, TheDisbandQuestion) {
@@ -407,20 +408,21 @@ TEST_P(ClanLayout, TheDisbandQuestion) {
     foundTheGuild();
     tapLabel("Disband");
     advance(300);
-    expectLegible("disband_question");
+    expectLegible("disband_question", _("Yes"));
 }
 
 TEST_P(ClanLayout, TheBattleWritesNothingOnTheHall) {
     launchInLanguage();
     foundTheGuild();
+    user().persistentVars->showBossDefeatHelp = false;  // its hint is a moment of its own, over whatever is open
     game().console().processInput("goto 5");
     advance(1000);
     advance(31'000);  // the boss's timer runs out behind the hall
     advance(300);
-    expectLegible("times_up_behind_the_hall");
+    expectLegible("times_up_behind_the_hall", "clanScreen");
     user().gotAchievement.emit(*user().getStaticAchievements().front());
     advance(300);
-    expectLegible("achievement_behind_the_hall");
+    expectLegible("achievement_behind_the_hall", "clanScreen");
 }
 
 LAYOUT_CASES(ClanLayout);

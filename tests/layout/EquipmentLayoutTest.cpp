@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
-    expectLegible({{"equipment_empty", [&] { hud().showItems(); }}});
+    expectLegible({{"equipment_empty", "itemsScreen", [&] { hud().showItems(); }}});
 
     // Beside its price, the label of the purchase has the room of its button, and needs no shrinking for it.
     hud().showItems();
@@ -133,8 +133,8 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
         tapNode("slot" + std::to_string(items().equipmentSlots + 1));
     };
     expectLegible({
-        {"equipment_one_in_the_pile_tooltip", tapThePile},
-        {"equipment_one_in_the_pile_tooltip_again",
+        {"equipment_one_in_the_pile_tooltip", "overlay_tooltip", tapThePile},
+        {"equipment_one_in_the_pile_tooltip_again", "overlay_tooltip",
          [&] {
              tapThePile();
              advance(300);
@@ -146,29 +146,30 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
     fillEverySlot();
     const int pileSlot = items().equipmentSlots + 1;
     expectLegible({
-        {"equipment_full", [&] { hud().showItems(); }},
-        {"equipment_worn_tooltip",
+        {"equipment_full", "itemsScreen", [&] { hud().showItems(); }},
+        {"equipment_worn_tooltip", "overlay_tooltip",
          [&] {
              hud().showItems();
              advance(300);
              tapNode("slot1");
          }},
-        {"equipment_pile_tooltip",
+        {"equipment_pile_tooltip", "overlay_tooltip",
          [&] {
              hud().showItems();
              advance(300);
              tapNode("slot" + std::to_string(pileSlot));
          }},
-        {"relic_upgrade",
+        {"relic_upgrade", "currentStats",
          [&] {
              hud().showItems();
              advance(300);
              holdAndLetGo(1);
          }},
-        {"salvage_question",
+        {"salvage_question", _("Yes"),
          [&] {
              hud().showItems();
              advance(300);
+             dragListsToTheirEnds(*this);  // the button closes the pile
              tapNode("salvageButton");
          }},
     });
@@ -183,9 +184,9 @@ TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
         advance(600);
     };
     expectLegible({
-        {"chests_shut", [&] { popups().showUnpackItems(user().purchaseThreeItems()); }},
-        {"chests_open", openChests},
-        {"chest_item_tooltip",
+        {"chests_shut", _("Tap to open!"), [&] { popups().showUnpackItems(user().purchaseThreeItems()); }},
+        {"chests_open", "itemIcon0", openChests},
+        {"chest_item_tooltip", "overlay_tooltip",
          [&] {
              openChests();
              tapNode("itemIcon0");
@@ -202,15 +203,15 @@ TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
         tapNode("card" + std::to_string(isLast ? ids.back() : ids.front()));
     };
     expectLegible({
-        {"summon", [&] { popups().showAncientChoice(); }},
-        {"summon_first_card", [&] { tapCard(false); }},
-        {"summon_last_card", [&] { tapCard(true); }},
+        {"summon", "AncientChoiceScreenDisplay", [&] { popups().showAncientChoice(); }},
+        {"summon_first_card", "acceptCost", [&] { tapCard(false); }},
+        {"summon_last_card", "acceptCost", [&] { tapCard(true); }},
     });
 }
 
 TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
     hireFive();
-    expectLegible("mercenaries");
+    expectLegible("mercenaries", "mercenaryPanel");
 
     // The first and the last row in view, clear of the tab bar.
     std::map<double, int> inView;
@@ -222,13 +223,13 @@ TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
         tap(rowPart(slot, "questButton"));
         advance(600);
         ASSERT_TRUE(findNode("quest1")) << "no quest offered";
-        expectLegible(std::string("quest_choice_") + where);
+        expectLegible(std::string("quest_choice_") + where, "quest1");
         tapNode("quest1");
         advance(300);
-        expectLegible(std::string("quest_choice_picked_") + where);
+        expectLegible(std::string("quest_choice_picked_") + where, _("Accept"));
         tapText(_("Accept"));
         advance(300);
-        expectLegible(std::string("quip_on_the_") + where + "_row");
+        expectLegible(std::string("quip_on_the_") + where + "_row", "quipText");
         advance(3500);  // the quip fades
     }
 }
@@ -240,7 +241,7 @@ TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {
     const int firstMercenary = roster().mercenaries.begin()->first;
     user().persistentVars->showItemHelp = true;
     expectLegible({
-        {"card_tooltip",
+        {"card_tooltip", "overlay_tooltip",
          [&] {
              tapNode("tab3");
              advance(500);
@@ -249,12 +250,12 @@ TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {
              ASSERT_TRUE(row) << "no row of the card";
              tap(row->globalMatrix().apply(Point{58, 66}));
          }},
-        {"mercenary_tooltip",
+        {"mercenary_tooltip", "overlay_tooltip",
          [&] {
              openMercenaries();
              tap(rowPart(firstMercenary, "name"));
          }},
-        {"junk_pile_help",
+        {"junk_pile_help", "overlay_tooltip",
          [&] {
              hud().showItems();
              advance(300);
@@ -272,11 +273,12 @@ TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
     sendOnQuest(*back, true);
     for (const auto& dead : {lucky, lost, fallen})
         sendOnQuest(*dead, false);
+    lucky->statId = Mercenary::BONUS_LIVES;
     lucky->bonusLives = 2;
     lost->bonusLives = fallen->bonusLives = 0;
     user().rubies = 1000;
     openMercenaries();
-    expectLegible("mercenaries_back_and_fallen");
+    expectLegible("mercenaries_back_and_fallen", "mercenaryPanel");
 
     // Each row with the message of what was done, and as it stands once that has gone.
     const auto answer = [&](const std::string& moment, int slot, const char* button, const char* reply) {
@@ -289,18 +291,18 @@ TEST_P(EquipmentLayout, TheMercenariesBackFromTheirQuests) {
         }
         tap(tapped);
         advance(300);
-        expectLegible(moment + "_question");
+        expectLegible(moment + "_question", _(reply));
         tapText(_(reply));
         advance(500);
-        expectLegible(moment + "_said");
+        expectLegible(moment + "_said", "message");
         advance(4000);  // the message fades
-        expectLegible(moment);
+        expectLegible(moment, "mercenaryPanel");
     };
     tap(rowPart(back->slotId, "questButton"));
     advance(500);
-    expectLegible("mercenary_collected_said");
+    expectLegible("mercenary_collected_said", "message");
     advance(4000);
-    expectLegible("mercenary_collected");
+    expectLegible("mercenary_collected", "mercenaryPanel");
     TooltipManager::instance().hide();
     answer("revived_with_a_life", lucky->slotId, "reviveButton", "Yes");
     // The short stage shows the first two rows only, and the list's drag moves them out of reach.

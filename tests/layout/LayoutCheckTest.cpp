@@ -3,6 +3,7 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
+#include "support/game/Untranslated.h"
 #include "support/scene/TestScene.h"
 
 #include <gmock/gmock.h>
@@ -35,8 +36,26 @@ protected:
         return button;
     }
 
-    LayoutReport check() {
-        LayoutReport report = checkLayout(stage());
+    /// A popup of a layer that holds popups, as the game's are.
+    SpritePtr addPopup(Rect frame) {
+        const auto layer = gpuRoot().add<Sprite>();
+        layer->setName("popups");
+        const auto popup = layer->add<Sprite>();
+        popup->setName("popup");
+        popup->setPosition(frame.x, frame.y);
+        popup->addChild(Shape::rectangle(frame.width, frame.height, 0x553322));
+        return popup;
+    }
+
+    void addTooltip(Rect box) {
+        const auto tooltip = gpuRoot().add<Sprite>();
+        tooltip->setName("tooltip");
+        tooltip->addChild(Shape::rectangle(box.width, box.height, 0x222222))->setPosition(box.x, box.y);
+        addText(*tooltip, {box.x + 10, box.y + 10, box.width - 20, 30}, "What the tooltip says");
+    }
+
+    LayoutReport check(const LayoutRules& rules = {}, const std::string& shows = {}) {
+        LayoutReport report = checkLayout(stage(), rules, shows);
         gpuRoot().removeChildren(true);
         stepFrames();
         return report;
@@ -54,6 +73,13 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
         const char* layout;
         std::function<void()> build;
         const char* fault;  ///< empty for a sound layout
+        std::string shows;  ///< what the stage stands for
+        LayoutRules rules;
+    };
+    const LayoutRules popupLayers{.screenLayers = {"popups"}};
+    const auto questionUnderAPanel = [&](const std::string& name) {
+        addText(gpuRoot(), {20, 100, 300, 30}, "Are you sure?")->setName(name);
+        gpuRoot().addChild(Shape::rectangle(400, 200, 0x224488))->setPosition(0, 50);
     };
     const std::vector<Case> cases{
         {"two texts side by side",
@@ -85,6 +111,25 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
              text->shrinkToFit();
          },
          "shrunk to"},
+        {"a text set small",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "Fine print", 9);
+         },
+         "set at 9.0 points"},
+        {"a text made small by its holder's scale",
+         [&] {
+             const auto holder = gpuRoot().add<Sprite>();
+             holder->setScale(0.5);
+             addText(*holder, {20, 100, 300, 30}, "Far away", 20);
+         },
+         "set at 10.0 points"},
+        {"a small text that the rules name",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "Fine print", 9)->setName("footnote");
+         },
+         "",
+         {},
+         {.smallTexts = {{"footnote", "a mark that only decorates"}}}},
         {"a label on its row, which opens a page",
          [&] {
              const SpritePtr row = addRow({20, 100, 600, 100});
@@ -112,6 +157,82 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
              bar->setPosition(60, 90);
          },
          "partly under"},
+        {"a question under a panel of its own screen", [&] { questionUnderAPanel("question"); }, "hidden under"},
+        {"a text that the rules let a panel hide",
+         [&] { questionUnderAPanel("behindThePanel"); },
+         "",
+         {},
+         {.hiddenTexts = {{"behindThePanel", "the panel stands for it"}}}},
+        {"a battle's text under a popup's frame",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "The battle's own");
+             addText(*addPopup({0, 50, 400, 200}), {40, 40, 300, 30}, "The popup's own");
+         },
+         "",
+         {},
+         popupLayers},
+        {"a popup's text outside its frame",
+         [&] {
+             addText(*addPopup({100, 300, 400, 200}), {40, 220, 300, 30}, "Under the frame");
+         },
+         "outside the frame",
+         {},
+         popupLayers},
+        {"a popup's title on a ribbon above its frame",
+         [&] {
+             const SpritePtr popup = addPopup({100, 300, 400, 200});
+             const ShapePtr ribbon = popup->addChild(Shape::rectangle(300, 50, 0xAA3322));
+             ribbon->setPosition(50, -30);
+             addText(*popup, {60, -20, 280, 30}, "Title");
+         },
+         "",
+         {},
+         popupLayers},
+        {"a tooltip over a tile that hears its clicks",
+         [&] {
+             const ShapePtr tile = gpuRoot().addChild(Shape::rectangle(80, 80, 0x33AA33));
+             tile->setPosition(100, 100);
+             tile->keep(tile->events().click.connect([](const MouseEvent&) {}));
+             addTooltip({50, 120, 300, 100});
+         },
+         "covers the button"},
+        {"a tooltip over the like cells of the grid that it tells about",
+         [&] {
+             for (int cell = 0; cell < 3; ++cell)
+                 addButton(gpuRoot(), {100.0 + cell * 90, 100, 80, 80})->setName("cell" + std::to_string(cell));
+             addTooltip({50, 120, 300, 100});
+         },
+         "",
+         {},
+         {.tooltipGrounds = {"cell"}}},
+        {"a tooltip over a button beside the grid",
+         [&] {
+             addButton(gpuRoot(), {100, 100, 80, 80})->setName("cell0");
+             addButton(gpuRoot(), {100, 190, 300, 60})->setName("salvage");
+             addTooltip({50, 120, 300, 100});
+         },
+         "covers the button",
+         {},
+         {.tooltipGrounds = {"cell"}}},
+        {"a popup that never opened over the battle",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "The battle's own");
+             addText(*addPopup({0, 300, 400, 200}), {40, 40, 300, 30}, "Never seen")->parent()->setVisible(false);
+         },
+         "is not shown", "popup", popupLayers},
+        {"a popup that opened over the battle",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "The battle's own");
+             addText(*addPopup({0, 300, 400, 200}), {40, 40, 300, 30}, "Seen");
+         },
+         "", "popup", popupLayers},
+        {"a text that a moment waits for behind another screen",
+         [&] {
+             addText(gpuRoot(), {20, 100, 300, 30}, "Zone Complete!");
+             gpuRoot().addChild(Shape::rectangle(640, 1136, ShapeStyle{.fill = Color::fromRgb(0, 0.5)}));
+             addText(gpuRoot(), {40, 300, 300, 30}, "Something else");
+         },
+         "is not shown", "Zone Complete!"},
         {"a text under a popup's dimming, over which another text stands",
          [&] {
              addText(gpuRoot(), {20, 100, 300, 30}, "Behind the popup");
@@ -123,7 +244,7 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
     for (const Case& layout : cases) {
         layout.build();
         stepFrames();
-        const LayoutReport report = check();
+        const LayoutReport report = check(layout.rules, layout.shows);
         EXPECT_GT(report.textsChecked, 0) << layout.layout;
         if (*layout.fault) {
             ASSERT_FALSE(report.faults.empty()) << layout.layout;
@@ -132,6 +253,34 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
             EXPECT_TRUE(report.faults.empty()) << layout.layout << ": " << testing::PrintToString(report.faults);
         }
     }
+}
+
+TEST_F(LayoutChecks, FindsTheTextsThatTheTestLanguageLeftInEnglish) {
+    const TranslationExemptions exemptions{.playersWords = {"nickname"},
+                                           .ownNames = {"flags/label"},
+                                           .servicesWords = {},
+                                           .englishData = {"Brannoc", "+%1% tap damage"}};
+    const SpritePtr row = addRow({20, 100, 600, 400});
+    row->setName("mercenary0");
+    addText(*row, {10, 10, 300, 30}, "Éxtrá Lívés: 1~~~~~");
+    addText(*row, {10, 40, 300, 30}, "Extra Lives: 1");
+    addText(*row, {10, 70, 300, 30}, "TPS~");                            // nothing to accent, but lengthened
+    addText(*row, {10, 100, 300, 30}, "+1,234K 3.700e22 05:32 3 / 10");  // numbers
+    addText(*row, {10, 130, 300, 30}, "Brannoc +25% tap damage");        // static data
+    addText(*row, {10, 160, 300, 30}, "Всеволод Ярославович");           // in no Latin letters, so no English
+    addText(*row, {10, 190, 300, 30}, "Ekaterina Wolkonskaja")->setName("nickname");
+    addText(*row, {10, 220, 300, 30}, "typed by the player")->makeEditable();
+    addText(*row, {10, 250, 300, 30}, "Hidden words")->setVisible(false);
+    const SpritePtr flags = row->add<Sprite>();
+    flags->setName("flags");
+    addText(*flags, {10, 280, 300, 30}, "English")->setName("label");
+    addText(*row, {10, 310, 300, 30}, "Best Scores")->setName("label");  // a label, but not a language's
+    addText(*row, {10, 340, 300, 30}, "Brannoc's tap damage doubles");   // static data within an English text
+    stepFrames();
+
+    EXPECT_THAT(untranslatedTexts(stage(), exemptions),
+                testing::ElementsAre("\"Extra Lives: 1\" (mercenary0/?)", "\"Best Scores\" (mercenary0/label)",
+                                     "\"Brannoc's tap damage doubles\" (mercenary0/?)"));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/skills/ActionBar.h"
+#include "platform/native/local/SystemScreen.h"
 #include "platform/scene/Stage.h"
+#include "support/game/Untranslated.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -28,15 +30,35 @@ namespace {
 constexpr double MIN_DRAGGED_LIST_HEIGHT = 150;
 constexpr int DRAGS_TO_THE_END = 12;
 
+/// What the game's layouts mean to lie on something else, each with its reason.
 const LayoutRules& gameRules() {
-    static const LayoutRules rules{.overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
-                                   .bars = {"mainPanel"},
-                                   .scrollingLists = {"achievementRows", "symbolRows"},
-                                   .tooltipGrounds = {"pileSlots", "chestRow"},
-                                   .screenLayers = {"popups", "overlay_popup"},
-                                   // An off switch's red line is struck through its label on purpose.
-                                   .badges = {"attention", "redStrike"}};
+    static const LayoutRules rules{
+        .tapGrounds = {{"clicker", "the monster's tap area spans the battle: its names, life and messages stand on it, "
+                                   "and a tap on them strikes the monster all the same"}},
+        // The price of "Get 3 Equipments" stands on its button, inside the button's face.
+        .overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
+        // The tab panels' lists scroll under the tab bar.
+        .bars = {"mainPanel"},
+        // The achievements and the symbols fill the screen, and their rows come and go at its edges.
+        .scrollingLists = {"achievementRows", "symbolRows"},
+        // An item's tooltip stands over the items of the pile, or the row of chests, that it tells about, but not
+        // over the pile's own buttons.
+        .tooltipGrounds = {"slot", "chestRow"},
+        // The GPU and the classic popups: each popup is a screen in front of the battle.
+        .screenLayers = {"popups", "overlay_popup"},
+        // The attention mark stands on its button's corner, and an off switch's red line is struck through its label.
+        .badges = {"attention", "redStrike"}};
     return rules;
+}
+
+/// What the game shows in the test language as it was given: the names of the clans' players and their messages, the
+/// languages on the language screen, the names in the games service's lists and the static data.
+const TranslationExemptions& gameExemptions() {
+    static const TranslationExemptions exemptions{.playersWords = {"nickname", "boardMessage"},
+                                                  .ownNames = {"flags/label"},
+                                                  .servicesWords = {"systemSheet/name"},
+                                                  .englishData = englishDataTexts()};
+    return exemptions;
 }
 
 /// Close buttons that show and stick out of the screen, where part of them cannot be seen or tapped.
@@ -82,17 +104,24 @@ void LegibleStage::speakFromNextLaunch() {
     _game.user().language = _case.language;
 }
 
-void LegibleStage::expectLegible(const std::string& moment) {
-    const LayoutReport report = checkLayout(_game.stage(), gameRules());
-    _textsChecked += report.textsChecked;
+void LegibleStage::expectLegible(const std::string& moment, const std::string& shows) {
     const std::string where = moment + " (" + layoutCaseName(_case) + ")";
+    EXPECT_FALSE(shows.empty()) << where << ": the moment names nothing that it shows";
+    const LayoutReport report = checkLayout(_game.stage(), gameRules(), shows);
+    _textsChecked += report.textsChecked;
     EXPECT_GT(report.textsChecked, 0) << where << ": no text on the stage";
     for (const std::string& fault : report.faults)
         ADD_FAILURE() << where << ": " << fault;
     const std::vector<std::string> cutCloseButtons = closeButtonsOffTheScreen(_game.stage());
     for (const std::string& fault : cutCloseButtons)
         ADD_FAILURE() << where << ": " << fault;
-    if (!report.faults.empty() || !cutCloseButtons.empty() || std::getenv("OSTREVAN_LAYOUT_SHOTS"))
+    const std::vector<std::string> untranslated = std::string_view(_case.language) == "testlang"
+                                                      ? untranslatedTexts(_game.stage(), gameExemptions())
+                                                      : std::vector<std::string>{};
+    for (const std::string& text : untranslated)
+        ADD_FAILURE() << where << ": not translated: " << text;
+    if (!report.faults.empty() || !cutCloseButtons.empty() || !untranslated.empty() ||
+        std::getenv("OSTREVAN_LAYOUT_SHOTS"))
         _game.saveShot("layout_" + moment + "_" + layoutCaseName(_case));
 }
 
@@ -151,6 +180,7 @@ void LayoutPlay::closeAll() {
     popups().clear();
     hud().clearPopups();
     TooltipManager::instance().hide();
+    SystemScreen::instance().close();
     advance(1000);
 }
 
@@ -212,7 +242,7 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
     for (const Moment& moment : moments) {
         moment.bringAbout();
         advance(moment.settleMs);
-        expectLegible(moment.name);
+        expectLegible(moment.name, moment.shows);
         closeAll();
     }
 }

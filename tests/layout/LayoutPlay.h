@@ -46,10 +46,11 @@ public:
 
     /// From the next launch on, the game speaks the case's language.
     void speakFromNextLaunch();
-    /// Fails with every fault of the stage as it stands, named after the moment and the case. A failing moment
-    /// leaves a picture of itself in the test's output folder, and so does every moment while
+    /// Fails with every fault of the stage as it stands, named after the moment and the case, and when the stage
+    /// does not show what the moment `shows` in its screen in front: the name of a node, or a text as it reads. A
+    /// failing moment leaves a picture of itself in the test's output folder, and so does every moment while
     /// OSTREVAN_LAYOUT_SHOTS is set.
-    void expectLegible(const std::string& moment);
+    void expectLegible(const std::string& moment, const std::string& shows);
 
 private:
     PlayedGame& _game;
@@ -69,18 +70,21 @@ protected:
     GpuUI& hud();
     /// Far into a long game: every tab offered, every skill and card, numbers with the largest suffixes.
     void arrangeLateGame();
-    /// Closes every popup of both hosts and the tooltip, and lets their closing end.
+    /// Closes every popup of both hosts, the tooltip and the sheet of the phone services' stand-ins, and lets their
+    /// closing end.
     void closeAll();
     /// The place to tap the monster, wherever the stage's height puts it.
     Point monster();
     /// Taps the monster five times a second until `done`.
     void tapMonsterUntil(const std::function<bool()>& done, int maxTaps = 2000);
 
-    void expectLegible(const std::string& moment) { _stage.expectLegible(moment); }
+    void expectLegible(const std::string& moment, const std::string& shows) { _stage.expectLegible(moment, shows); }
 
-    /// A moment of the game: how to bring it about, checked once it has settled.
+    /// A moment of the game: what it shows in front once it has settled (as `LegibleStage::expectLegible` takes
+    /// it), and how to bring it about.
     struct Moment {
         std::string name;
+        std::string shows;
         std::function<void()> bringAbout;
         double settleMs = 1000;
     };

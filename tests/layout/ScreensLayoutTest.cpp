@@ -1,4 +1,5 @@
 #include "app/SkarvinMain.h"
+#include "core/config/Settings.h"
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
@@ -10,9 +11,14 @@
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "platform/native/GamesService.h"
+#include "platform/native/Native.h"
+#include "platform/native/local/LocalGamesService.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/text/TextField.h"
+#include "services/games/GameServicesManager.h"
+#include "services/social/FacebookManager.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/Popup.h"
@@ -34,50 +40,91 @@ protected:
                                        "back and farm drell. Level up your adventurers to get more damage before "
                                        "trying the boss fight again.");
         return {
-            {"options", [&] { popups().showOptions(); }},
-            {"stats", [&] { popups().showStats(); }},
-            {"achievements", [&] { hud().showAchievements(); }},
-            {"symbols", [&] { hud().showSymbolHelp(); }},
-            {"language", [&] { popups().showLanguageScreen(); }},
-            {"news_patch", [&] { popups().showNewsScreen("", PatchNotes::getPatchNotes()); }},
-            {"news_transcendence",
+            {"options", _("Options"), [&] { popups().showOptions(); }},
+            {"stats", _("Statistics"), [&] { popups().showStats(); }},
+            {"achievements", "achievementScreen", [&] { hud().showAchievements(); }},
+            {"symbols", "symbolHelp", [&] { hud().showSymbolHelp(); }},
+            {"language", "LanguageScreenDisplay", [&] { popups().showLanguageScreen(); }},
+            {"news_patch", "patchNotes", [&] { popups().showNewsScreen("", PatchNotes::getPatchNotes()); }},
+            {"news_transcendence", _("About Transcendence"),
              [&] { popups().showNewsScreen(_("About Transcendence"), PatchNotes::getTranscendenceNotes()); }},
-            {"import", [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }},
-            {"message", [this, longText] { popups().showMessage(longText); }},
-            {"confirmation", [this, longText] { popups().showConfirmation(longText); }},
-            {"triple_option",
+            {"import", _("Load a Save"),
+             [&] { popups().open("import", std::make_shared<ImportScreen>(user(), ui())); }},
+            {"message", longText, [this, longText] { popups().showMessage(longText); }},
+            {"confirmation", longText, [this, longText] { popups().showConfirmation(longText); }},
+            {"triple_option", longText,
              [this, longText] {
                  popups().showTripleOption(
-                     longText, [] {}, _("Watch Video"), [] {});
+                     longText, [] {}, _("Remind me later"), [] {});
              }},
-            {"spend_ruby", [&] { popups().showSpendRuby(250, _("Get 3 Equipments")); }},
-            {"welcome_back", [this, longText] { popups().showWelcomeScreen(longText); }},
-            {"ads_prompt", [&] { popups().showAdsPrompt({.reward = 15, .show = [] {}, .zoneId = "layout"}); }},
-            {"fake_ads", [&] { popups().showFakeAds(15, [] {}); }},
-            {"buy_rubies", [&] { popups().showBuyRubies(); }},
-            {"redeem", [&] { popups().showRedeemScreen(); }},
-            {"notification_toggle", [&] { popups().showNotificationTogglePopup(); }},
-            {"boss_fail_hint", [&] { popups().showBossFailHint(); }},
-            {"ascension_hint", [&] { popups().showAscensionHint(); }},
-            {"gilded_hero_help", [&] { popups().showGildedHeroHelp(); }},
-            {"level_100_hint", [&] { popups().showLevel100Hint(); }},
-            {"primal_boss_hint", [&] { popups().showPrimalBossHint(); }},
-            {"advanced_help", [&] { popups().showAdvancedHelp(); }},
+            {"spend_ruby", "okButton", [&] { popups().showSpendRuby(250, _("Get 3 Equipments")); }},
+            {"welcome_back", longText, [this, longText] { popups().showWelcomeScreen(longText); }},
+            {"ads_prompt", _("You will receive:"),
+             [&] { popups().showAdsPrompt({.reward = 15, .show = [] {}, .zoneId = "layout"}); }},
+            {"fake_ads", "timeLeft", [&] { popups().showFakeAds(15, [] {}); }},
+            {"buy_rubies", _("Voskites"), [&] { popups().showBuyRubies(); }},
+            {"redeem", _("Enter your redemption code below"), [&] { popups().showRedeemScreen(); }},
+            {"notification_toggle", _("Notifications"), [&] { popups().showNotificationTogglePopup(); }},
+            {"boss_fail_hint", _("Hint"), [&] { popups().showBossFailHint(); }},
+            {"ascension_hint", _("Hint"), [&] { popups().showAscensionHint(); }},
+            {"gilded_hero_help", _("Hint"), [&] { popups().showGildedHeroHelp(); }},
+            {"level_100_hint", _("Hint"), [&] { popups().showLevel100Hint(); }},
+            {"primal_boss_hint", _("Hint"), [&] { popups().showPrimalBossHint(); }},
+            {"advanced_help", _("Advanced Help"), [&] { popups().showAdvancedHelp(); }},
+            {"invite_friends", _("Invite Friends"),
+             [&] {
+                 const Settings::Social& social = appSettings().social;
+                 FacebookManager::instance().openAppInvite(social.inviteLink, social.invitePicture);
+             }},
+            {"games_services_scores", _("Best Scores"),
+             [&] {
+                 gamesService().submitScore(GameServicesManager::highestZoneBoard(), 2875);
+                 gamesService().displayLeaderboard("");
+             }},
+            {"games_services_achievements", _("Achievements"),
+             [&] {
+                 for (const char* family : {"highestFinishedZone", "totalClicks", "totalGold", "gold", "totalKills"})
+                     gamesService().setAchievementSteps(family, 12);
+                 gamesService().displayAchievements();
+             }},
+            {"games_services_no_quests", _("Nothing here yet."), [&] { gamesService().displayQuests(); }},
+            {"games_services_quests", "First steps",
+             [&] {
+                 // As an installation's settings name them: the game has no words of its own for them.
+                 auto& local = dynamic_cast<LocalGamesService&>(gamesService());
+                 local.quests = {{.id = "q1", .name = "First steps", .description = "Beat a boss"},
+                                 {.id = "q2", .name = "Long road", .description = "Clear a zone", .event = "zone"}};
+                 local.displayQuests();
+                 local.quests.clear();
+             }},
         };
     }
 
+    /// The games service's stand-in, signed in: a phone shows its lists, and the desktop has the same stand-in.
+    GamesService& gamesService() {
+        GamesService& service = native<GamesService>();
+        if (!service.isSignedIn()) {
+            service.signIn();
+            advance(100);
+        }
+        return service;
+    }
+
     std::vector<Moment> progressScreens() {
+        const std::string gilded = _("Congratulations for getting your all-time highest zone - %s! You receive one "
+                                     "random Transcendent Adventurer!",
+                                     120);
         return {
-            {"hero_info_first", [&] { popups().showHeroInfo(1); }},
-            {"hero_info_later", [&] { popups().showHeroInfo(12); }},
-            {"ascension", [&] { popups().showAscensionScreen(); }},
-            {"transcension", [&] { popups().showTranscensionScreen(); }},
-            {"gilds", [&] { hud().showGildScreen(); }},
-            {"unpack_exalted",
-             [&] {
-                 popups().showUnpackExalted({2, 5, 9}, _("Gilded!"));
+            {"hero_info_first", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(1); }},
+            {"hero_info_later", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(12); }},
+            {"ascension", _("Transcend"), [&] { popups().showAscensionScreen(); }},
+            {"transcension", _("Transcension"), [&] { popups().showTranscensionScreen(); }},
+            {"gilds", "gildScreen", [&] { hud().showGildScreen(); }},
+            {"unpack_exalted", gilded,
+             [this, gilded] {
+                 popups().showUnpackExalted({2, 5, 9}, gilded);
              }},
-            {"unpack_zone_exalted", [&] { popups().showUnpackZoneExalted(true, 3, {4}, _("Gilded!")); }},
+            {"unpack_zone_exalted", gilded, [this, gilded] { popups().showUnpackZoneExalted(true, 3, {4}, gilded); }},
         };
     }
 };
@@ -104,7 +151,7 @@ TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
     user().persistentVars->allVisualEffects = user().persistentVars->preloadAds = false;
     popups().showOptions();
     advance(500);
-    expectLegible("options_switched_off");
+    expectLegible("options_switched_off", _("Options"));
     const ClipPtr& menu = popups().getPopup("options")->display();
     for (const char* button : {"soundsButton", "musicButton", "effectsButton", "preloadAds"}) {
         const auto label = menu->child<TextField>(std::string(button) + ".label");
@@ -133,7 +180,7 @@ TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
 
 TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
     const auto openChests = [&](const std::vector<int>& heroes, int count) {
-        popups().showUnpackExalted(heroes, _("Gilded!"));
+        popups().showUnpackExalted(heroes);
         advance(300);
         for (int chest = 0; chest < count; ++chest) {
             tapNode("chest" + std::to_string(chest));
@@ -158,7 +205,7 @@ TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
     for (int opened = 0; opened <= 3; ++opened) {
         const std::string moment = "unpack_exalted_" + std::to_string(opened) + "_open";
         openChests({2, 5, 9}, opened);
-        expectLegible(moment);
+        expectLegible(moment, _("Transcendent Adventurers"));
         expectCentred(moment, 3);
         closeAll();
     }
@@ -179,14 +226,14 @@ TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
         tapText(_("Yes"));
     };
     expectLegible({
-        {"fake_ads_claim", [&] { popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); }); }, 5500},
-        {"fake_ads_claimed",
+        {"fake_ads_claim", _("Claim"), [&] { popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); }); }, 5500},
+        {"fake_ads_claimed", _("Okay"),
          [&] {
              popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); });
              advance(5500);
              tapText(_("Claim"));
          }},
-        {"fake_ads_voskites_in_the_battle",
+        {"fake_ads_voskites_in_the_battle", "message",
          [&] {
              popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); });
              advance(5500);
@@ -195,17 +242,23 @@ TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
              tapText(_("Okay"));
          },
          300},
-        {"ads_prompt_plain_message", [&] { ads.promptGoldBonusAds(); }},
-        {"ads_prompt_requesting",
+        {"ads_prompt_plain_message", "yesButton", [&] { ads.promptGoldBonusAds(); }},
+    });
+    // The desktop has no ads: it answers at once that there is none.
+    if (GetParam().device != Device::Desktop)
+        expectLegible({
+            {"ads_prompt_requesting", _("Requesting Ad..."),
+             [&] {
+                 videos.loadingMs = 60'000;
+                 askForAVideo();
+             },
+             300},
+            {"ads_prompt_loading", _("Ads available, loading..."), askForAVideo, 5300},
+        });
+    expectLegible({
+        {"ads_prompt_none", _("There is no ad available, please try again later."),
          [&] {
-             videos.loadingMs = 60'000;
-             askForAVideo();
-         },
-         300},
-        {"ads_prompt_loading", askForAVideo, 5300},
-        {"ads_prompt_none",
-         [&] {
-             videos.acceptsConnections = false;
+             videos.answer = LocalVideoNetwork::Answer::Failure;
              askForAVideo();
          },
          2000},
@@ -213,30 +266,35 @@ TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
 }
 
 TEST_P(ScreensLayout, TheStartScreenAndTheRarerStates) {
-    ui().showMainMenu();
-    advance(1000);
-    expectLegible("start_screen");
-    ui().showBattleScreen();
-    advance(1000);
+    goToBackground();
+    quit();
+    restartRuntime();
+    launchToTheStartScreen();
+    expectLegible("start_screen", "version");
+    advance(1500);
+    closeAll();
+    const std::string gilded = _("Congratulations for getting your highest zone this transcension - %s! You receive "
+                                 "one random Transcendent Adventurer!",
+                                 120);
     expectLegible({
-        {"unpack_items_with_message",
+        {"unpack_items_with_message", _("Tap to open!"),
          [&] {
              popups().showUnpackItems(user().purchaseThreeItems(),
                                       _("You've defeated a King Quibbet, and found a new Equipment! King "
                                         "Quibbets only spawn once per Transcend."));
          }},
-        {"unpack_exalted_without_zone",
-         [&] {
-             popups().showUnpackZoneExalted(false, 0, {4, 7}, _("Gilded!"));
+        {"unpack_exalted_without_zone", gilded,
+         [this, gilded] {
+             popups().showUnpackZoneExalted(false, 0, {4, 7}, gilded);
          }},
-        {"redeem_code_typed",
+        {"redeem_code_typed", "OSTREVAN-WINTER-FEAST-2026-GIFT",
          [&] {
              popups().showRedeemScreen();
              advance(300);
              tapNode("email");
              typeText("OSTREVAN-WINTER-FEAST-2026-GIFT");
          }},
-        {"redeem_code_sent",
+        {"redeem_code_sent", "OSTREVAN-WINTER-FEAST-2026-GIFT",
          [&] {
              popups().showRedeemScreen();
              advance(300);

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 constexpr int LINEAR_GOLD = 22;
 constexpr int QUADRATIC = 2;
 constexpr int CUBIC = 3;
+constexpr int RAGEVELL_SECONDS = 11;  // quadratic
 
 class ItemsTest : public RulesTest {
 protected:
@@ -73,7 +74,7 @@ TEST_F(ItemsTest, OnlyEquippedItemsAddLevelsEvenToAnAncientThatIsNotOwned) {
         give({{CUBIC, 1}});
     Item& junk = give({{CUBIC, 64}, {LINEAR_GOLD, 3}});
     EXPECT_TRUE(isAbout(user().ancients->goldPercent(), 25));
-    EXPECT_THAT(junk.getTooltip().body, HasSubstr("+3.99 Levels to Card 17"));
+    EXPECT_THAT(junk.getTooltip().body, HasSubstr("+4 Levels to Card 17"));
     EXPECT_THAT(junk.getStatsText(), HasSubstr("+3 Levels to Card 8\n<font color='#AAAAAA'> (+15% bonus)</font>"));
 
     setAncient(8, 10);
@@ -85,6 +86,16 @@ TEST_F(ItemsTest, OnlyEquippedItemsAddLevelsEvenToAnAncientThatIsNotOwned) {
     EXPECT_EQ(items().getFreeSlot(), 1);
     EXPECT_THROW(items().moveItem(worn, 201), GameError);
     EXPECT_THROW(items().moveItem(99, 1), GameError);
+}
+
+TEST_F(ItemsTest, WhatAnItemAddsReadsAsAPlayerExpects) {
+    const Item& item = give({{RAGEVELL_SECONDS, 44}});
+    EXPECT_THAT(item.getStatsText(), HasSubstr("+6.63 Levels to Card 24\n<font color='#AAAAAA'> (+6.63% bonus)"));
+    EXPECT_EQ(user().getSkillDescription(ActionBar::RAGEVELL), "+100% DPS for 36.63 seconds.");
+
+    setAncient(24, 74e9);
+    EXPECT_EQ(user().getSkillDescription(ActionBar::RAGEVELL), "+100% DPS for 74,000M seconds.");
+    EXPECT_THAT(give({{RAGEVELL_SECONDS, 1}}).getStatsText(), HasSubstr("+1 Level to Card 24\n"));
 }
 
 TEST_F(ItemsTest, SalvageClearsTheJunkPileAndMakesRoomForItemsWithoutASlot) {
@@ -105,7 +116,7 @@ TEST_F(ItemsTest, SalvageClearsTheJunkPileAndMakesRoomForItemsWithoutASlot) {
 
 TEST_F(ItemsTest, AnUpgradeAddsAPointToEveryBonusAtADoublingPrice) {
     Item& item = give({{QUADRATIC, 4}, {LINEAR_GOLD, 2}, {CUBIC, 1}});
-    EXPECT_THAT(item.getUpgradeData().newStatsText, HasSubstr("+2.23 Levels to Card 19"));
+    EXPECT_THAT(item.getUpgradeData().newStatsText, HasSubstr("+2.24 Levels to Card 19"));
     EXPECT_EQ(item.getUpgradeData().newLevelText, "Common\nLevel 10\n\n");
     for (const double cost : {2, 4, 7, 13, 26}) {
         const ItemUpgrade offer = item.getUpgradeData();

@@ -199,11 +199,14 @@ TEST_F(MercenariesTest, RewardTextsSuitTheAmount) {
     for (const auto [type, quantity, text] :
          {Case{RewardType::Mercenary, 1, "+1 New Mercenary"},
           {RewardType::Souls, 0.5 / 7, "50% chance of a tessarin"},
-          {RewardType::Souls, 0.25, "+1 tessarins and 75% chance of another"},
+          {RewardType::Souls, 0.25, "+1 tessarin and 75% chance of another"},
           {RewardType::Souls, 1.5, "10-11 tessarins"},
           {RewardType::Equipment, 0.29, "29% chance of an equipment"},
           {RewardType::Skills, 2.4, "+2 skill activations and 40% chance of another"},
+          {RewardType::Skills, 1.4, "+1 skill activation and 40% chance of another"},
           {RewardType::Skills, 20, "All skills activated"},
+          {RewardType::Rubies, 0.08, "8% chance of a voskite"},
+          {RewardType::Rubies, 1.5, "+1 voskite and 50% chance of another"},
           {RewardType::Rubies, 12.5, "12-13 voskites"},
           {RewardType::Rubies, 150.2, "150 voskites"}})
         EXPECT_EQ(mercenary.getRewardDescriptionText(type, quantity), text);

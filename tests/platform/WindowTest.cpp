@@ -16,6 +16,7 @@ protected:
     RealWindow() {
         _listeners += stage().deactivated.connect([this] { _story += "away "; });
         _listeners += stage().activated.connect([this] { _story += "back "; });
+        _listeners += stage().windowFocusLost.connect([this] { _story += "elsewhere "; });
     }
 
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -39,7 +40,7 @@ TEST_F(RealWindow, GoesToTheBackgroundStrictlyInTurnAndOnceMoreOnClosing) {
                               SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED})
         pushChange(change);
     runUntilQuit();
-    EXPECT_EQ(_story, "away back away ");
+    EXPECT_EQ(_story, "elsewhere away back away ") << "focus given to another window keeps the game in front";
 }
 
 TEST_F(RealWindow, ClosingInTheBackgroundDoesNotDeactivateAgain) {

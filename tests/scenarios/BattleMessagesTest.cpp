@@ -8,6 +8,7 @@
 #include "platform/scene/text/TextField.h"
 #include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleGeometry.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -72,12 +73,13 @@ protected:
         return found;
     }
 
-    /// What no message may cover, by name.
+    /// What no message may cover, by name, and the rim of an open panel.
     std::vector<std::pair<std::string, Rect>> surroundings() {
         std::vector<std::pair<std::string, Rect>> found;
-        for (const char* name :
-             {"monsterName", "monsterLife", "timeLeft", "topBar", "optionsButton", "achievementsButton",
-              "progressionButton", "panelCloseButton", "quantityButton", "tab0", "zone1", "zone2"}) {
+        if (GetParam().isPanelOpen) found.emplace_back("the panel's rim", BattleGeometry::panelRim());
+        for (const char* name : {"monsterName", "monsterLife", "monsterLifeBar", "timeLeft", "topBar", "optionsButton",
+                                 "achievementsButton", "progressionButton", "panelCloseButton", "quantityButton",
+                                 "tab0", "zone1", "zone2"}) {
             const NodePtr node = findNode(name);
             if (!node) continue;
             const auto field = std::dynamic_pointer_cast<TextField>(node);

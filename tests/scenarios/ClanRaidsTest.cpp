@@ -122,7 +122,7 @@ TEST_P(ClanRaids, AFightReportsItsDamageCountsTheRaidAndWaitsAnHour) {
     EXPECT_TRUE(findText("Titan Lvl 1"));
     EXPECT_TRUE(findText("Current Life: 1,000"));
     EXPECT_TRUE(findText("Titan Damage: 300"));
-    EXPECT_TRUE(findText("Reward: 1 Tessarins")) << "5% of a level-1 titan's 10, rounded up";
+    EXPECT_TRUE(findText("Reward: 1 Tessarin")) << "5% of a level-1 titan's 10, rounded up";
     EXPECT_TRUE(findNode("titanPortrait"));
 
     tapText("Fight!");
@@ -216,14 +216,14 @@ TEST_P(ClanRaids, TheTitansRewardIsPaidOnceOnItsOwnDay) {
     settle();
     shot("clan_yesterday_screen");
     EXPECT_TRUE(findText("Total Damage: 5,000"));
-    ASSERT_TRUE(findText("Reward: 1 tessarins")) << "Ilsa did nothing and still has 5%";
+    ASSERT_TRUE(findText("Reward: 1 tessarin")) << "Ilsa did nothing and still has 5%";
     tapText("Collect Reward");
     EXPECT_EQ(user().heroSouls.toString(), souls.addN(1).toString());
     EXPECT_FALSE(findNode("collectButton"));
     tapNode("closeButton");
     tapText("Yesterday's Raid");
     settle();
-    EXPECT_TRUE(findText("Collected 1 tessarins"));
+    EXPECT_TRUE(findText("Collected 1 tessarin"));
     EXPECT_FALSE(findNode("collectButton"));
 }
 

@@ -246,7 +246,7 @@ TEST_P(ClanScreens, MembersPostOnTheBoardAtMostEveryThirtySeconds) {
     tap(field);
     typeText("again");
     tapNode("sendButton");
-    EXPECT_TRUE(findText("Please wait 1 more seconds before posting another message"));
+    EXPECT_TRUE(findText("Please wait 1 more second before posting another message"));
     tapText("Okay");
     EXPECT_EQ(field->text(), "again");
     EXPECT_EQ(http().requests.size(), sent);

@@ -99,6 +99,24 @@ public:
             EXPECT_FALSE(balloon.intersects(bounds)) << "\"" << quip << "\" covers " << part;
     }
 
+    /// Wherever the balloon has to stand, it says whose quip it is: it names the speaker, and its tail leaves it
+    /// at the end nearest to the speaker's portrait, or above it.
+    void expectQuipOf(int slot) {
+        const auto bubble = std::dynamic_pointer_cast<Sprite>(findNode(MercenaryEntry::QUIP_NAME));
+        ASSERT_TRUE(bubble) << "slot " << slot;
+        const auto speaker = bubble->find<TextField>("quipSpeaker");
+        ASSERT_TRUE(speaker) << "the balloon names nobody";
+        EXPECT_EQ(speaker->text(), _(roster().mercenaries.at(slot)->name));
+        const double portrait = centerOf(rowPart(slot, "portrait")).x;
+        const Rect balloon = bubble->find<Node>("quipBubble")->globalBounds();
+        const double tail = centerOf(bubble->find<Node>("quipTail")).x;
+        // The balloon's rounded corner and the tail's half width with its outline, at the balloon's scale
+        const double roundedCorner = (16 + 13 + 3) * bubble->scaleX();
+        const double nearest = std::clamp(portrait, balloon.x + roundedCorner, balloon.right() - roundedCorner);
+        EXPECT_NEAR(tail, nearest, 2) << "the tail leaves the balloon at " << tail << ", the portrait is at "
+                                      << portrait;
+    }
+
     /// Whether that part of the mercenary's row is showing, were the row scrolled into view.
     bool shows(int slot, std::string_view part) {
         const auto row = gpuRoot().find<Sprite>("mercenary" + std::to_string(slot));
@@ -376,6 +394,7 @@ TEST_P(MercenariesPlay, FiveInEveryStateAndAnEquipmentQuestThatFillsThePile) {
 
 TEST_P(MercenariesPlay, QuipsSpeakInABalloonAboveThePanelInEveryLanguage) {
     launchAscended(200);
+    user().highestFinishedZonePersist = 50;  // the clan banner stands where a balloon would be said
     for (const std::string language : {"en", "testlang"}) {
         if (language != "en") restartIn(language);
         openTab();
@@ -410,6 +429,7 @@ TEST_P(MercenariesPlay, QuipsSpeakInABalloonAboveThePanelInEveryLanguage) {
             const auto bubble = std::dynamic_pointer_cast<Sprite>(findNode(MercenaryEntry::QUIP_NAME));
             ASSERT_TRUE(bubble) << "slot " << slot;
             expectQuipClearOfThePanel(bubble->find<TextField>("quipText")->text());
+            expectQuipOf(slot);
             shot("quip_" + language + "_" + std::to_string(slot));
             advance(2600);
             EXPECT_TRUE(findNode(MercenaryEntry::QUIP_NAME)) << "a quip stays three seconds";

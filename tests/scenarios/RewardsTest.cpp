@@ -165,7 +165,7 @@ TEST_F(Rewards, EachPlacementPaysWhatItPromises) {
         watchVideo();
         EXPECT_FALSE(game().isPaused());
         EXPECT_FALSE(popups().getPopup("buyRubies")) << "the show step closes every popup";
-        EXPECT_TRUE(findText("You received 1 Voskites!"));
+        EXPECT_TRUE(findText("You received 1 Voskite!"));
         EXPECT_EQ(user().rubies, before + row.rubies);
         tapOkay();
         EXPECT_FALSE(popups().hasPopups());
@@ -270,7 +270,7 @@ TEST_F(Rewards, AVideoClosedEarlyStillPaysAndTheComboComesBack) {
     tapNode("closeButton");
     stepFrames(2);
     EXPECT_FALSE(findNode("rewardVideo"));
-    EXPECT_TRUE(findText("You received 1 Voskites!"));
+    EXPECT_TRUE(findText("You received 1 Voskite!"));
     EXPECT_EQ(user().comboer().clickCombo(), 7);
 }
 
@@ -404,7 +404,7 @@ TEST_F(Rewards, AReplacedVideoThatBecomesReadyLaterStartsNothing) {
     EXPECT_TRUE(findNode("rewardVideo"));
     waitFor([this] { return findNode("rewardVideo") == nullptr; }, 6000);
     stepFrames(2);
-    EXPECT_TRUE(findText("You received 1 Voskites!")) << "once";
+    EXPECT_TRUE(findText("You received 1 Voskite!")) << "once";
     tapOkay();
     EXPECT_FALSE(popups().hasPopups());
 }
@@ -697,7 +697,7 @@ TEST_P(OnPhones, ServicesHearOfThePlayAndNoSecretIsWrittenDown) {
         EXPECT_EQ(user().rubies, 7);
         tapOkay();
         stepFrames(2);
-        EXPECT_TRUE(findText("You received 2500 Gold!"));
+        EXPECT_TRUE(findText("You received 2,500 Gold!"));
         tapOkay();
         stepFrames(2);
         EXPECT_TRUE(findText("You received 3 Tessarins!"));

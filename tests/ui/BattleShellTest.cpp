@@ -1,5 +1,6 @@
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
+#include "gamelib/battle/BattleView.h"
 #include "models/UserData.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/input/Events.h"
@@ -9,6 +10,8 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
+
+#include <gmock/gmock.h>
 
 namespace ostrevan {
 
@@ -120,6 +123,18 @@ TEST_F(Play, TheProgressionToggleComesAtZoneTenAndExplainsItself) {
     tapNode("progressionButton");
     EXPECT_FALSE(user().progressMode);
     EXPECT_TRUE(findText("Farm Mode"));
+}
+
+TEST_F(Play, AMessageFailsLoudlyWhereAPartThatItKeepsOffIsMissing) {
+    launch();
+    const NodePtr options = findNode("optionsButton");
+    ASSERT_TRUE(options);
+    options->setName("settingsButton");
+    const std::vector<std::string>& errors = expectErrors();
+    runtime().dispatch([&] { ui().battleView().showMessage({.position = {320, 400}, .text = "Hello"}); });
+    options->setName("optionsButton");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors.front(), testing::HasSubstr("\"optionsButton\""));
 }
 
 }  // namespace ostrevan

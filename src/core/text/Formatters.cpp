@@ -20,6 +20,11 @@ constexpr std::size_t MAX_HEAD_DIGITS = 5;
 constexpr std::size_t MAX_SUFFIXED_DIGITS = MAX_HEAD_DIGITS + SUFFIXES.size() * GROUP;
 constexpr int SCIENTIFIC_DECIMALS = 3;
 constexpr double LARGEST_DOUBLE = std::numeric_limits<double>::max();
+// 2.3 x 100 is 229.99999999999997, and 230 gold must not show as 229.
+constexpr double DUST = 4 * std::numeric_limits<double>::epsilon();
+/// The first amount that `shortenNumber` cuts, and a sentence shows without decimals.
+constexpr double FIRST_CUT = 100'000;
+constexpr double HUNDREDTHS = 100;
 
 constexpr double MINUTE = 60;
 constexpr double HOUR = 60 * MINUTE;
@@ -41,11 +46,14 @@ std::string grouped(std::string digits, char separator) {
     return digits;
 }
 
+/// The whole part of a finite magnitude, but for the dust of rounding.
+double cutToWhole(double magnitude) {
+    return std::floor(std::min(magnitude * (1 + DUST), LARGEST_DOUBLE));
+}
+
 /// The exact digits of the whole part of a finite magnitude.
 std::string wholeDigits(double magnitude) {
-    // 2.3 x 100 is 229.99999999999997, and 230 gold must not show as 229.
-    constexpr double DUST = 4 * std::numeric_limits<double>::epsilon();
-    const double whole = std::floor(std::min(magnitude * (1 + DUST), LARGEST_DOUBLE));
+    const double whole = cutToWhole(magnitude);
 
     char digits[MAX_POWER_OF_TEN + 2];
     return {digits, std::to_chars(std::begin(digits), std::end(digits), whole, std::chars_format::fixed, 0).ptr};
@@ -99,6 +107,31 @@ std::string BigNumberFormatter::shortenNumber(BigNumber value) {
     if (mantissa.size() == 1) mantissa += '.';
     mantissa.resize(2 + SCIENTIFIC_DECIMALS, '0');
     return fmt::format("{}{}e{}", value.base < 0 ? "-" : "", mantissa, numberToText(value.power));
+}
+
+std::string BigNumberFormatter::numberInWords(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= FIRST_CUT) return shortenNumber(value);
+    const double hundredths = std::round(std::fabs(value) * HUNDREDTHS);
+    const double whole = std::floor(hundredths / HUNDREDTHS);
+    const int fraction = static_cast<int>(hundredths - whole * HUNDREDTHS);
+
+    std::string text = shortenNumber(whole);
+    if (fraction > 0) text += fraction % 10 == 0 ? fmt::format(".{}", fraction / 10) : fmt::format(".{:02}", fraction);
+    return value < 0 && text != "0" ? '-' + text : text;
+}
+
+std::string BigNumberFormatter::numberInWords(BigNumber value) {
+    return isBeyondDoubles(value) ? shortenNumber(value) : numberInWords(value.numberValue());
+}
+
+double BigNumberFormatter::shownValue(double value) {
+    if (!std::isfinite(value)) return value;
+    const double magnitude = std::fabs(value);
+    // What `shortenNumber` cuts off is at least a group of three digits.
+    const double whole = std::floor(magnitude);
+    const double shown =
+        magnitude >= FIRST_CUT ? whole - std::fmod(whole, 1000) : std::round(magnitude * HUNDREDTHS) / HUNDREDTHS;
+    return std::copysign(shown, value);
 }
 
 std::string BigNumberFormatter::shortenBigNumberToFixed(BigNumber value, int decimals) {

@@ -19,6 +19,15 @@ std::string shortenNumber(BigNumber value);
 inline std::string shortenNumber(std::string_view text) {
     return std::string(text);
 }
+/// A computed amount as a sentence shows it: "36.63", "0.5", "4", "-1,234.5": rounded to at most two decimals,
+/// without trailing zeros; from 100,000 on as `shortenNumber` writes it ("74,000M"). Every real that a text puts into
+/// words goes through here.
+std::string numberInWords(double value);
+std::string numberInWords(BigNumber value);
+/// The number that `numberInWords` shows, which chooses the form of a text with a count: 36.63 for
+/// 36.633249580710796, 1 for 0.999, and 123,000 for 123,456, which shows as "123K".
+double shownValue(double value);
+
 /// `shortenNumber` within the range of a double, `toFixed` beyond it.
 std::string shortenBigNumberToFixed(BigNumber value, int decimals);
 
@@ -27,6 +36,7 @@ void setUserData(const BaseUserData* record);
 
 }  // namespace BigNumberFormatter
 
+using BigNumberFormatter::numberInWords;
 using BigNumberFormatter::shortenNumber;
 
 namespace NumberFormatter {

@@ -1,5 +1,6 @@
 #include "core/text/Translate.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/TextLog.h"
 #include "core/utils/CapabilitiesChecker.h"
 #include "platform/runtime/Runtime.h"
@@ -49,6 +50,15 @@ std::string translateAndFill(std::string_view text, std::span<const FormatArg> a
     }
     Translator& translator = singleton<Translator>();
     return fillPlaceholders(translator.catalogue.translate(translator.messageId(text)), args);
+}
+
+std::string translatePluralAndFill(std::string_view singular, std::string_view plural, PluralCount count,
+                                   std::span<const FormatArg> args) {
+    if (singular.empty()) return {};
+    Translator& translator = singleton<Translator>();
+    const std::string_view form = translator.catalogue.translatePlural(
+        translator.messageId(singular), translator.messageId(plural), BigNumberFormatter::shownValue(count.value));
+    return fillPlaceholders(form, args);
 }
 
 std::string lookUpTranslation(std::string_view text) {

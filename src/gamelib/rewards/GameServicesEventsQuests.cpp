@@ -1,6 +1,7 @@
 #include "gamelib/rewards/GameServicesEventsQuests.h"
 
 #include "core/config/Settings.h"
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/Game.h"
@@ -113,18 +114,18 @@ void GameServicesEventsQuests::showMultipleRewards() {
         logDebug("GameServicesEventsQuests: quest reward: rubies {}", *rubies);
         user.addRubies(*rubies, "quest_reward", 1);
         showRubyReward(battle, *rubies);
-        announce(_("You received %s Voskites!", *rubies));
+        announce(_n("You received %s Voskite!", "You received %s Voskites!", *rubies, numberInWords(*rubies)));
     } else if (const auto gold = std::exchange(_rewards.gold, std::nullopt)) {
         logDebug("GameServicesEventsQuests: quest reward: gold {}", gold->toString());
         user.addGold(*gold);
         showGoldReward(battle, *gold);
-        announce(_("You received %s Gold!", *gold));
+        announce(_("You received %s Gold!", numberInWords(*gold)));
     } else if (const auto souls = std::exchange(_rewards.souls, std::nullopt)) {
         logDebug("GameServicesEventsQuests: quest reward: souls {}", souls->toString());
         user.addSouls(*souls);
         user.attributes().recalculate();
         showSoulReward(battle, *souls);
-        announce(_("You received %s Tessarins!", *souls));
+        announce(_n("You received %s Tessarin!", "You received %s Tessarins!", *souls, numberInWords(*souls)));
     }
 }
 

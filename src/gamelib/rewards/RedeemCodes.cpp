@@ -2,6 +2,7 @@
 
 #include "core/config/BuildFlags.h"
 #include "core/config/Settings.h"
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "gamelib/Dialogs.h"
 #include "gamelib/Game.h"
@@ -64,16 +65,16 @@ std::optional<std::string> grant(Game& game, std::string_view code) {
     case 'R':
         user.addRubies(amount);
         playSound(SoundIds::PURCHASE);
-        return _("You received %s Voskites!", amount);
+        return _n("You received %s Voskite!", "You received %s Voskites!", amount, numberInWords(amount));
     case 'G':
         user.addGold(amount);
         playSound(SoundIds::PURCHASE);
-        return _("You received %s Gold!", amount);
+        return _("You received %s Gold!", numberInWords(amount));
     case 'S':
         user.addSouls(amount);
         user.attributes().recalculate();
         playSound(SoundIds::PURCHASE);
-        return _("You received %s Tessarins!", amount);
+        return _n("You received %s Tessarin!", "You received %s Tessarins!", amount, numberInWords(amount));
     case 'C': unlockConsole(user); return "Console Unlocked! Reload game to acess.";
     case 'Z': enterTestState(game); return "";
     default: return std::nullopt;

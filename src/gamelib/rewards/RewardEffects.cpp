@@ -1,10 +1,10 @@
 #include "gamelib/rewards/RewardEffects.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
-#include "platform/runtime/NumberText.h"
 
 namespace ostrevan {
 
@@ -21,7 +21,7 @@ void showRubyReward(const BattleManager& battle, double amount) {
     const Point shopTab{393, screenHeight() - 30.0};
     battle.view().showCurrencyGain({.icon = "rubyIcon", .count = amount, .from = centredAt(0.5), .to = shopTab});
     battle.view().showMessage({.position = centredAt(0.5),
-                               .text = "+" + numberToText(amount) + _(" Voskites"),
+                               .text = _n("+%s Voskite", "+%s Voskites", amount, numberInWords(amount)),
                                .color = 0xFFFFFF,
                                .seconds = 3.1,
                                .whileCovered = true});
@@ -36,8 +36,10 @@ void showGoldReward(const BattleManager& battle, const BigNumber& amount) {
 void showSoulReward(const BattleManager& battle, const BigNumber& amount) {
     battle.view().showCurrencyGain(
         {.icon = "soul", .count = amount.numberValue(), .from = centredAt(0.75), .to = {68, 75}});
-    battle.view().showMessage(
-        {.position = centredAt(0.85), .text = _("+%s Tessarins", amount), .color = 0x00DDDD, .whileCovered = true});
+    battle.view().showMessage({.position = centredAt(0.85),
+                               .text = _n("+%s Tessarin", "+%s Tessarins", amount, numberInWords(amount)),
+                               .color = 0x00DDDD,
+                               .whileCovered = true});
 }
 
 }  // namespace ostrevan

@@ -1,6 +1,7 @@
 #include "gamelib/rewards/SkarvinAdsManager.h"
 
 #include "core/config/Settings.h"
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "gamelib/Dialogs.h"
@@ -108,8 +109,9 @@ void SkarvinAdsManager::collect(Placement placement) {
     SkarvinSoundManager::instance().playBackgroundMusic();
     if (terms.reward <= 0) return;
     _userData.addRubies(terms.reward, "ads_reward");
-    _game.dialogs().showMessage(_("You received %s Voskites!", terms.reward),
-                                [this, amount = terms.reward] { showRubyReward(_game.battleManager(), amount); });
+    _game.dialogs().showMessage(
+        _n("You received %s Voskite!", "You received %s Voskites!", terms.reward, numberInWords(terms.reward)),
+        [this, amount = terms.reward] { showRubyReward(_game.battleManager(), amount); });
 }
 
 void SkarvinAdsManager::preloadMainScreenAds() {

@@ -183,6 +183,10 @@ BigNumber Ancient::quickGetCostUpToLevel(BigNumber targetLevel) const {
     return id == FLAT_PRICE_ID ? targetLevel.subtract(level).max(0) : BigNumber();
 }
 
+std::string Ancient::prettyDisplay(BigNumber value) {
+    return numberInWords(value);
+}
+
 std::string Ancient::describeEffect(BigNumber bonus) const {
     return replaceFirst(lookUpTranslation(effectDescription()), "%1", prettyDisplay(bonus));
 }

@@ -83,7 +83,8 @@ public:
 
     // Texts
 
-    static std::string prettyDisplay(BigNumber value) { return value.toFixed(2); }
+    /// As a sentence shows a computed amount (`numberInWords`).
+    static std::string prettyDisplay(BigNumber value);
     std::string prettyEffectDisplay() const { return prettyDisplay(getBonusAmount()); }
     std::string getProcessedEffectDescription() const { return describeEffect(getBonusAmount()); }
     std::string getNextLevelEffectDescription() const;

@@ -1,5 +1,6 @@
 #include "models/ancients/Outsider.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "platform/runtime/Text.h"
 
@@ -54,7 +55,7 @@ double Outsider::getCostUpToLevel(int targetLevel) const {
 }
 
 std::string Outsider::prettyDisplay(double value) {
-    return numberToText(textToNumber(numberToFixed(value, 2)));
+    return numberInWords(value);
 }
 
 std::string Outsider::describeEffectAt(double atLevel) const {

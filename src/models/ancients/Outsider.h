@@ -52,7 +52,7 @@ public:
 
     std::string getProcessedEffectDescription() const { return describeEffectAt(level); }
     std::string getNextLevelEffectDescription() const { return describeEffectAt(level + 1); }
-    /// At most two decimals, and no trailing zeros.
+    /// As a sentence shows a computed amount (`numberInWords`).
     static std::string prettyDisplay(double value);
 
 private:

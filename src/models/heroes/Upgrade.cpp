@@ -115,10 +115,14 @@ std::string Upgrade::effectSentence(const std::string& hero, const std::string& 
         return _("Your team gains an additional %s% DPS each time %s levels up. The effect is applied to your current "
                  "DPS when you level up, not to future DPS.",
                  value, hero);
-    case UpgradeEffect::Ascend:
-        return _("%s creates a new universe, much like the current one. This will restart your game and you will "
-                 "receive %s Tessarins.",
-                 hero, shortenNumber(currentUser().getAscensionHeroSouls()));
+    case UpgradeEffect::Ascend: {
+        const BigNumber souls = currentUser().getAscensionHeroSouls();
+        return _n("%s creates a new universe, much like the current one. This will restart your game and you will "
+                  "receive %s Tessarin.",
+                  "%s creates a new universe, much like the current one. This will restart your game and you will "
+                  "receive %s Tessarins.",
+                  souls, hero, numberInWords(souls));
+    }
     case UpgradeEffect::Transcend:
         return _("%s creates a new universe, better than the current one. You will lose all of your Tessarins and "
                  "Cards, but you will receive a Dimensional Bonus.",

@@ -24,8 +24,9 @@ constexpr Rarity inkRarity(std::string_view name, double multiplier, double chan
     return {name, multiplier, chance, "#332D2C", 0x332D2C};
 }
 
-QuestOutcome received(RewardType type, FormatArg amount, bool gotSomething = true) {
-    return {.description = _("+%s %s", amount, describeRewardType(type)), .gotSomething = gotSomething};
+QuestOutcome received(RewardType type, BigNumber amount, bool gotSomething = true) {
+    return {.description = describeReward(type, amount.numberValue(), numberInWords(amount)),
+            .gotSomething = gotSomething};
 }
 
 }  // namespace
@@ -43,12 +44,12 @@ constexpr Rarities Mercenary::rarities = {{
 
 const MercenaryStat& Mercenary::stat(int id) {
     static constexpr std::array<MercenaryStat, STATS_COUNT> STATS = {{
-        {"+%s% drell from quests", 0.1},
-        {"+%s% tessarins from quests", 0.1},
-        {"+%s% voskites from quests", 0.1},
-        {"+%s% skills activated by quests", 0.1},
-        {"Extra Lives: %s", 0},
-        {"+%s% recruitment quest speed", 0.1},
+        {N_("+%s% drell from quests"), 0.1},
+        {N_("+%s% tessarins from quests"), 0.1},
+        {N_("+%s% voskites from quests"), 0.1},
+        {N_("+%s% skills activated by quests"), 0.1},
+        {N_("Extra Lives: %s"), 0},
+        {N_("+%s% recruitment quest speed"), 0.1},
     }};
     return STATS.at(static_cast<std::size_t>(id) - 1);
 }
@@ -167,7 +168,7 @@ QuestOutcome Mercenary::payReward() {
         const BigNumber gold = getTotalGoldReward(lastQuestGoldRewardQty);
         user.addGold(gold);
         user.goldQuestsCompleted += 1;
-        return received(RewardType::Gold, shortenNumber(gold));
+        return received(RewardType::Gold, gold);
     }
     case RewardType::Souls: return paySouls();
     case RewardType::Equipment: return payEquipment();
@@ -195,7 +196,7 @@ QuestOutcome Mercenary::paySouls() {
     if (roller->randFloat() < total.subtract(souls).numberValue()) souls.plusEquals(1);
     if (souls.gteN(1)) user.primalSouls.plusEquals(souls);
     user.heroSoulQuestsCompleted += 1;
-    return received(RewardType::Souls, shortenNumber(souls), souls.gtN(0));
+    return received(RewardType::Souls, souls, souls.gtN(0));
 }
 
 QuestOutcome Mercenary::payEquipment() {

@@ -25,7 +25,8 @@ std::string describeSouls(BigNumber total) {
     if (whole.gtN(SHOWN_AS_RANGE_ABOVE)) return _("%s-%s tessarins", count, shortenNumber(whole.addN(1)));
     const std::string chance = shortenNumber(total.subtract(whole).multiplyN(100));
     if (whole.eqN(0)) return _("%s% chance of a tessarin", chance);
-    return _("+%s tessarins and %s% chance of another", count, chance);
+    return _n("+%s tessarin and %s% chance of another", "+%s tessarins and %s% chance of another", whole, count,
+              chance);
 }
 
 }  // namespace
@@ -38,7 +39,10 @@ std::string Mercenary::getLevelTitle() const {
 std::string Mercenary::getRewardDescriptionText(RewardType type, double quantity) const {
     const auto [whole, chance] = getRewardAndChance(type, quantity);
     switch (type) {
-    case RewardType::Gold: return _("+%s %s", shortenNumber(getTotalGoldReward(quantity)), describeRewardType(type));
+    case RewardType::Gold: {
+        const BigNumber gold = getTotalGoldReward(quantity);
+        return describeReward(type, gold.numberValue(), numberInWords(gold));
+    }
     case RewardType::Souls: return describeSouls(getTotalSoulReward(quantity));
     case RewardType::Equipment:
         if (whole == 0) return _("%s% chance of an equipment", chance);
@@ -46,13 +50,18 @@ std::string Mercenary::getRewardDescriptionText(RewardType type, double quantity
     case RewardType::Skills:
         if (whole == 0) return _("%s% chance of a random skill activation", chance);
         if (whole >= ActionBar::NUM_ACTION_BUTTONS) return _("All skills activated");
-        return _("+%s skill activations and %s% chance of another", whole, chance);
+        return _n("+%s skill activation and %s% chance of another", "+%s skill activations and %s% chance of another",
+                  whole, whole, chance);
     case RewardType::Rubies:
-        if (whole == 0) return _("%s% chance of an voskite", chance);
+        if (whole == 0) return _("%s% chance of a voskite", chance);
         if (whole > SHOWN_PLAIN_ABOVE) return _("%s voskites", whole);
         if (whole > SHOWN_AS_RANGE_ABOVE) return _("%s-%s voskites", whole, whole + 1);
-        return _("+%s voskites and %s% chance of another", whole, chance);
-    default: return _("+%s %s", getTotalReward(type, quantity), describeRewardType(type));
+        return _n("+%s voskite and %s% chance of another", "+%s voskites and %s% chance of another", whole, whole,
+                  chance);
+    default: {
+        const double total = getTotalReward(type, quantity);
+        return describeReward(type, total, numberInWords(total));
+    }
     }
 }
 

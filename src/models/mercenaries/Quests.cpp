@@ -6,14 +6,14 @@
 
 namespace ostrevan {
 
-std::string describeRewardType(RewardType type) {
+std::string describeReward(RewardType type, double count, const std::string& shown) {
     switch (type) {
-    case RewardType::Mercenary: return _("New Mercenary");
-    case RewardType::Gold: return _("Drell");
-    case RewardType::Souls: return _("Tessarins");
-    case RewardType::Equipment: return _("Equipments");
-    case RewardType::Skills: return _("Random Skill Activations");
-    case RewardType::Rubies: return _("Voskites");
+    case RewardType::Mercenary: return _n("+%s New Mercenary", "+%s New Mercenaries", count, shown);
+    case RewardType::Gold: return _("+%s Drell", shown);
+    case RewardType::Souls: return _n("+%s Tessarin", "+%s Tessarins", count, shown);
+    case RewardType::Equipment: return _n("+%s Equipment", "+%s Equipments", count, shown);
+    case RewardType::Skills: return _n("+%s Random Skill Activation", "+%s Random Skill Activations", count, shown);
+    case RewardType::Rubies: return _n("+%s Voskite", "+%s Voskites", count, shown);
     default: throw GameError("A mercenary without a quest has no reward");
     }
 }

@@ -14,8 +14,9 @@ constexpr bool isReward(RewardType type) {
     return type >= RewardType::Mercenary && type <= RewardType::Rubies;
 }
 
-/// The reward's word in texts, translated. Throws for `None`.
-std::string describeRewardType(RewardType type);
+/// "+3 Voskites": `count` of a reward, written as `shown`, in the form that the count takes; translated. Throws for
+/// `None`.
+std::string describeReward(RewardType type, double count, const std::string& shown);
 
 struct QuestDuration {
     std::string_view description;

@@ -1,22 +1,34 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ostrevan {
 
 /// The translations of one gettext MO file.
 class Catalogue {
 public:
-    /// Translates nothing.
-    Catalogue() = default;
-    /// Throws `std::runtime_error` when the bytes are not a whole little-endian MO file.
+    /// Translates nothing, and chooses between two forms as English does.
+    Catalogue();
+    /// Throws `std::runtime_error` when the bytes are not a whole little-endian MO file, or when its `Plural-Forms`
+    /// cannot be read.
     explicit Catalogue(std::string_view moFile);
 
     /// The translation, or `id` itself when there is none.
     std::string_view translate(std::string_view id) const;
+    /// The form of a text with a count that `count` takes: the catalogue's, or else `singular` for one and `plural`
+    /// for any other count, as English has it.
+    std::string_view translatePlural(std::string_view singular, std::string_view plural, double count) const;
+    /// Which of the catalogue's forms `count` takes. Its `Plural-Forms` choose for a whole count; a count with a
+    /// fraction takes the last form, the one for "many", which the English plural "1.5 levels" stands for.
+    std::size_t pluralForm(double count) const;
+    /// How many forms each text with a count has in this language.
+    std::size_t pluralFormCount() const;
 
     struct TextHash : std::hash<std::string_view> {
         using is_transparent = void;
@@ -24,8 +36,21 @@ public:
     using Entries = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
     const Entries& entries() const { return _entries; }
 
+    /// A text with a count: its English plural, and one translation for each form of the language.
+    struct PluralEntry {
+        std::string plural;
+        std::vector<std::string> forms;
+    };
+    using PluralEntries = std::unordered_map<std::string, PluralEntry, TextHash, std::equal_to<>>;
+    /// By the English singular.
+    const PluralEntries& pluralEntries() const { return _pluralEntries; }
+
 private:
+    class PluralRule;
+
     Entries _entries;
+    PluralEntries _pluralEntries;
+    std::shared_ptr<const PluralRule> _rule;
 };
 
 }  // namespace ostrevan

@@ -113,6 +113,10 @@ NodeSignals& Node::events() {
     return *_events;
 }
 
+bool Node::hearsTaps() const {
+    return _events && (!_events->click.empty() || !_events->mouseDown.empty() || !_events->mouseUp.empty());
+}
+
 NodePtr Node::hitTest(Point local) {
     Node* hit = pick(local);
     return hit ? hit->shared_from_this() : nullptr;

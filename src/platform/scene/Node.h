@@ -125,6 +125,8 @@ public:
 
     /// The node's signals: `_onClick = button->events().click.connect(...)`.
     NodeSignals& events();
+    /// Something listens for presses or clicks on the node itself, so that it takes a tap.
+    bool hearsTaps() const;
     /// The topmost node here that takes input at a point of this node's coordinates, or null.
     NodePtr hitTest(Point local);
 

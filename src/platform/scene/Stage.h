@@ -58,6 +58,8 @@ public:
     /// These two come strictly in turn, `deactivated` first.
     Signal<> deactivated;
     Signal<> activated;
+    /// Another window has taken the keyboard, while this one stays shown and the app runs on.
+    Signal<> windowFocusLost;
     Signal<> resized;
 
     // The window's side. Each call is one event, which the caller runs inside `Runtime::dispatch`.
@@ -74,6 +76,8 @@ public:
     void keyUp(int keyCode, KeyModifiers modifiers = {});
     void textInput(const std::string& text);
     void setActive(bool active);
+    /// Raises `windowFocusLost`.
+    void loseWindowFocus() { windowFocusLost.emit(); }
 
     /// Fills `list` with the picture of this moment.
     void render(DrawList& list, double pixelScale) const;

@@ -152,6 +152,7 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST) _stage.loseWindowFocus();
     if (change == SDL_WINDOWEVENT_MINIMIZED) _stage.setActive(false);
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) _stage.setActive(true);
     if (change == SDL_WINDOWEVENT_LEAVE && !_isPressed) _stage.pointerLeave();

@@ -10,6 +10,14 @@ inline double panelTop() {
     return screenHeight() / 1.7;
 }
 
+/// The wooden rim along the top of an open panel's ground, which stands this high above the panel's top.
+inline constexpr double PANEL_RIM_HEIGHT = 20;
+
+/// Where the rim of an open panel lies, once the panel has come to rest.
+inline Rect panelRim() {
+    return {0, panelTop() - PANEL_RIM_HEIGHT, SCREEN_WIDTH, PANEL_RIM_HEIGHT};
+}
+
 /// The top of the monster's name, which has its life and its life bar below it.
 inline double monsterNameY(bool isPanelOpen) {
     return isPanelOpen ? panelTop() - 125 : screenHeight() - 150;
@@ -22,7 +30,7 @@ inline bool isCramped(bool isPanelOpen) {
 
 /// The middle of the line with the zone's kills or its timer.
 inline double zoneStatusY(bool isPanelOpen) {
-    return isCramped(isPanelOpen) ? 184 : 230;
+    return isCramped(isPanelOpen) ? 188 : 230;
 }
 
 }  // namespace ostrevan::BattleGeometry

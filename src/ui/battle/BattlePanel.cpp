@@ -150,10 +150,11 @@ std::string BattlePanel::announce(const Monster& monster) {
     if (!_userData.isPrimalLevel(monster.level))
         return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
 
-    const std::string souls = shortenNumber(_userData.getPrimalHeroSoulRewards(monster.level));
-    if (monster.level % 100 == 0) return _("%s - %s Tessarin", monster.name(), souls);
+    const BigNumber reward = _userData.getPrimalHeroSoulRewards(monster.level);
+    const std::string souls = numberInWords(reward);
+    if (monster.level % 100 == 0) return _n("%s - %s Tessarin", "%s - %s Tessarins", reward, monster.name(), souls);
     battle.gpuEffects().addPrimalEffect(battle.worldRoot(), AURA_POSITION);
-    return _("Grimmark %s - %s Tessarin", monster.name(), souls);
+    return _n("Grimmark %s - %s Tessarin", "Grimmark %s - %s Tessarins", reward, monster.name(), souls);
 }
 
 void BattlePanel::changeBackground(int id) {

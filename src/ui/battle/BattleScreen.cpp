@@ -13,7 +13,10 @@
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <stdexcept>
 
 namespace ostrevan {
 namespace {
@@ -49,6 +52,8 @@ class AreaList {
 public:
     explicit AreaList(const Sprite& space) : _toSpace(space.globalMatrix().inverted()) {}
 
+    /// An area given on the stage.
+    void add(const Rect& onStage) { areas.push_back(_toSpace.apply(onStage)); }
     void add(const NodePtr& node, Point shift = {}) {
         if (!node || !isShown(*node)) return;
         if (const std::optional<Rect> area = ownArea(*node))
@@ -66,10 +71,14 @@ public:
             for (const NodePtr& child : sprite->children())
                 addTextsAndButtons(child, top);
     }
+    /// Each of the parts that the names give, shown or not; a name that finds no part is a mistake in the lists.
     template <class Names>
     void addNamed(const Sprite& root, const Names& names) {
-        for (const char* name : names)
-            add(root.find(name));
+        for (const char* name : names) {
+            const NodePtr part = root.find(name);
+            if (!part) throw std::logic_error(fmt::format("the messages keep off \"{}\", which is not there", name));
+            add(part);
+        }
     }
 
     std::vector<Rect> areas;
@@ -90,19 +99,25 @@ BattleScreen::~BattleScreen() {
 
 void BattleScreen::setupHud() {
     _gpuUI = std::make_unique<GpuUI>(_uiManager);
-    _battleUI->transientEffects().setSurroundings([this] { return messageSurroundings(); });
+    _battleUI->transientEffects().setSurroundings([this] {
+        refreshBattleTexts();
+        return messageSurroundings();
+    });
 }
 
-/// The battle's messages keep clear of the monster's name and life, the zone's texts and every button around the
-/// battle, and stay out of an open tab panel.
-MessageSurroundings BattleScreen::messageSurroundings() const {
-    const Sprite& canvas = *_battleUI->effectsCanvas();
-    AreaList around(canvas);
-    BattlePanel& battlePanel = _battleUI->mainPanel().battlePanel();
-    battlePanel.update();  // a kill that finishes the zone takes its kill count away
+void BattleScreen::refreshBattleTexts() {
+    _battleUI->mainPanel().battlePanel().update();  // a kill that finishes the zone takes its kill count away
     // and the monster's life says that it fell only at the HUD's next refresh
     if (const std::shared_ptr<Monster> monster = _uiManager.battleManager().curMonster())
         _gpuUI->updateMonsterTexts(*monster);
+}
+
+/// The battle's messages keep clear of the monster's name, life and life bar, the zone's texts and every button
+/// around the battle, and stay out of an open tab panel and off its rim.
+MessageSurroundings BattleScreen::messageSurroundings() const {
+    const Sprite& canvas = *_battleUI->effectsCanvas();
+    AreaList around(canvas);
+    const BattlePanel& battlePanel = _battleUI->mainPanel().battlePanel();
     const ClipPtr& view = battlePanel.display();
     around.addNamed(*view, BATTLE_PANEL_PARTS);
     if (const auto zones = view->find<Sprite>("zoneHolder"))
@@ -110,6 +125,7 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
             around.add(zone);
     around.addNamed(*_battleUI->display(), OVERLAY_BUTTONS);
     around.addNamed(*_gpuUI->hudHolder(), HUD_BUTTONS);
+    around.add(_gpuUI->lifeBar().display());
     // A screen over the battle that shows a message of its own (a raid's reward) keeps it off its texts and buttons.
     around.addTextsAndButtons(_gpuUI->popupHolder());
 
@@ -123,6 +139,7 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
         // The panel may still be sliding in: its buttons are taken where it comes to rest.
         const double panelTop = std::trunc(BattleGeometry::panelTop());
         viewBottom = std::min(viewBottom, panelTop);
+        around.add(BattleGeometry::panelRim());
         for (const NodePtr& panel : _gpuUI->panelHolder()->children()) {
             const auto sprite = std::dynamic_pointer_cast<Sprite>(panel);
             if (!sprite) continue;

@@ -49,6 +49,8 @@ public:
 
 private:
     bool isCovered() const;
+    /// The texts that a step of the battle has changed since their last refresh, which messages must keep clear of.
+    void refreshBattleTexts();
     MessageSurroundings messageSurroundings() const;
 
     SkarvinUIManager& _uiManager;

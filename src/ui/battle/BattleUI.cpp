@@ -8,6 +8,8 @@
 #include "platform/scene/layout/Layout.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
+#include "ui/battle/BattleGeometry.h"
+#include "ui/battle/BattlePanel.h"
 #include "ui/battle/MainPanel.h"
 #include "ui/battle/TransientEffects.h"
 #include "ui/panels/heroes/HeroPanel.h"
@@ -16,7 +18,10 @@ namespace ostrevan {
 namespace {
 
 constexpr int FIRST_PROGRESSION_ZONE = 10;
-constexpr Point MODE_TOOLTIP_POSITION{160, 100};
+/// The mode's tooltip stands centred just below the zone's kills or timer: higher up it would cover the zone strip's
+/// tiles, which are buttons, and the zone's own texts.
+constexpr double MODE_TOOLTIP_X = 160;
+constexpr double MODE_TOOLTIP_BELOW_STATUS = 26;
 
 }  // namespace
 
@@ -78,7 +83,9 @@ void BattleUI::onProgressionClick(bool isTap) {
              : _("No automatic advance. Tap to change to Progression Mode.");
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.showTooltip(isOn ? _("Progression Mode") : _("Farm Mode"), explanation, nullptr, true);
-    tooltip.display()->setPosition(MODE_TOOLTIP_POSITION);
+    const bool isPanelOpen = _mainPanel->battlePanel().isPanelOpen();
+    tooltip.display()->setPosition(MODE_TOOLTIP_X,
+                                   BattleGeometry::zoneStatusY(isPanelOpen) + MODE_TOOLTIP_BELOW_STATUS);
 }
 
 void BattleUI::updateProgressModeToggle() {

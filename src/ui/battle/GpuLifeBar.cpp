@@ -5,6 +5,7 @@
 namespace ostrevan {
 
 GpuLifeBar::GpuLifeBar() {
+    _display->setName("monsterLifeBar");
     _display->addChild(atlasImage("life_bar_bg"));
     _bar = _display->addChild(atlasImage("life_bar", {4, 3}));
     _bar->setName("lifeBar");

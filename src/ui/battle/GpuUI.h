@@ -89,6 +89,8 @@ public:
     /// Of the HUD that the clan popup has hidden, shows the monster's life and the timer alone.
     void showTitanMode();
     void hideTitanMode();
+    /// The monster's, with its wings.
+    const GpuLifeBar& lifeBar() const { return _lifeBar; }
     /// The monster's life and the boss's time, which the HUD otherwise refreshes a few times a second.
     void updateMonsterTexts(const Monster& monster);
 

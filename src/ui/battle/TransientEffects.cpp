@@ -34,6 +34,8 @@ constexpr double SHRINK_STEP = 0.92;
 /// Rectangles closer than this only touch.
 constexpr double TOUCHING = 0.01;
 constexpr double SMALLEST_SHARE = 0.6;
+/// Nor is any text written smaller than this.
+constexpr double SMALLEST_TEXT_SIZE = 11;
 
 constexpr double FLOAT_SECONDS = 0.6;
 constexpr double MAX_HIT_TILT = 15 * std::numbers::pi / 180;
@@ -56,6 +58,18 @@ Rect grown(const Rect& rect, double by) {
 
 Rect moved(const Rect& rect, Point by) {
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// The size of the smallest letters under the node, in its own units; none when it holds no text.
+std::optional<double> smallestLetters(const Node& node, double scale = 1) {
+    if (const auto field = dynamic_cast<const TextField*>(&node))
+        return field->text().empty() ? std::nullopt : std::optional(field->shownFontSize() * scale);
+    std::optional<double> smallest;
+    if (const auto sprite = dynamic_cast<const Sprite*>(&node))
+        for (const NodePtr& child : sprite->children())
+            if (const std::optional<double> size = smallestLetters(*child, scale * std::abs(child->scaleY())))
+                smallest = std::min(smallest.value_or(*size), *size);
+    return smallest;
 }
 
 ClipPtr makeFloater(std::string_view layout, std::string_view text, Point position, double scale) {
@@ -101,36 +115,42 @@ void TransientEffects::showGeneralMessage(const BattleMessage& message) {
 }
 
 std::optional<Point> TransientEffects::settle(Shown& shown, const Room& room) {
-    const NodePtr message = shown.message.lock();
-    if (!message) return std::nullopt;
-    const auto clip = std::dynamic_pointer_cast<Clip>(message);
+    const NodePtr node = shown.message.lock();
+    if (!node) return std::nullopt;
+    const auto clip = std::dynamic_pointer_cast<Clip>(node);
     const auto field = clip ? clip->find<TextField>("message") : nullptr;
-    if (!field) {
-        // Any other node keeps its size.
-        shown.text = message->localBounds();
-        return nearestFree(room, shown.text, shown.wanted);
-    }
-    // Where a long text finds no room among all that is up, it is written smaller, within reason. One meant for a
-    // tab panel whose rows leave it no room stands just above the panel, over the battle.
-    const double shownX = field->x();
-    const double shownScale = clip->scaleX();
+    // The rectangle that it covers around its origin at that scale, a message's text kept on the screen.
+    const auto drawnAt = [&](Point wanted, double scale) {
+        if (!field) return Matrix::scaling(scale, scale).apply(node->localBounds());
+        keepOnScreen(*field, shown.layoutX, wanted, scale);
+        return field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
+    };
+    // Where it finds no room among all that is up, it is drawn smaller, within reason and never below the smallest
+    // size that reads. A message meant for a tab panel whose rows leave it no room stands just above the panel, over
+    // the battle.
+    const double shownX = field ? field->x() : 0;
+    const double shownScale = node->scaleX();
+    double smallestScale = shown.scale * SMALLEST_SHARE;
+    if (const std::optional<double> letters = smallestLetters(*node))
+        smallestScale = std::min(std::max(smallestScale, SMALLEST_TEXT_SIZE / *letters), shown.scale);
     std::vector<Point> wishes{shown.wanted};
-    if (room.viewBottom > 0 && shown.wanted.y >= room.viewBottom)
+    if (field && room.viewBottom > 0 && shown.wanted.y >= room.viewBottom)
         wishes.push_back({shown.wanted.x, room.viewBottom - 1});
     for (const Point wanted : wishes)
-        for (double scale = shown.scale; scale >= shown.scale * SMALLEST_SHARE; scale *= SHRINK_STEP) {
-            keepOnScreen(*field, shown.layoutX, wanted, scale);
-            // The text's rectangle around the clip's origin, as the clip's scale draws it
-            const Rect text = field->matrix().then(Matrix::scaling(scale, scale)).apply(field->textBounds());
-            if (const std::optional<Point> free = nearestFree(room, text, wanted)) {
-                clip->setScale(scale);
-                shown.text = text;
+        for (double scale = shown.scale; scale >= smallestScale; scale *= SHRINK_STEP) {
+            const Rect drawn = drawnAt(wanted, scale);
+            if (const std::optional<Point> free = nearestFree(room, drawn, wanted)) {
+                node->setScale(scale);
+                shown.text = drawn;
                 shown.wanted = wanted;
                 return free;
             }
         }
-    field->setX(shownX);  // no room at any size: it stays as it was
-    clip->setScale(shownScale);
+    // No room at any size: it stays as it was, and the others keep clear of it
+    if (field) field->setX(shownX);
+    node->setScale(shownScale);
+    shown.text = field ? field->matrix().then(Matrix::scaling(shownScale, shownScale)).apply(field->textBounds())
+                       : Matrix::scaling(shownScale, shownScale).apply(node->localBounds());
     return std::nullopt;
 }
 

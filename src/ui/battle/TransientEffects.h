@@ -41,7 +41,7 @@ public:
     void showGeneralMessage(const BattleMessage& message);
 
     /// Puts a node on top of the canvas for that long, at the free place nearest to `wanted` as a message would
-    /// stand, and gives that place. Messages keep clear of it, and it of them.
+    /// stand, smaller if it finds none at its size, and gives that place. Messages keep clear of it, and it of them.
     Point addPlacedEffect(const NodePtr& effect, Point wanted, double seconds);
     /// Puts any node on top of the canvas for that long.
     void addEffect(const NodePtr& effect, double seconds);

@@ -169,12 +169,13 @@ void ClanCollectRubyScreen::setCollectButton() {
     if (GuildManager::getTitanHealthRemaining(titan, damages) > 0) return;
 
     const double share = GuildManager::getPercentDamageDone(user.uniqueId, titan, damages);
-    const std::string souls = escapeMarkup(user.getTitanReward(titan, false, share).heroSouls.toString());
+    const BigNumber reward = user.getTitanReward(titan, false, share).heroSouls;
+    const std::string souls = escapeMarkup(numberInWords(reward));
     if (!user.gotYesterdaysRaidRewards()) {
         _collectButton->setVisible(true);
-        _rewardText->setText(_("Reward: %s tessarins", souls));
+        _rewardText->setText(_n("Reward: %s tessarin", "Reward: %s tessarins", reward, souls));
     } else {
-        _rewardText->setText(_("Collected %s tessarins", souls));
+        _rewardText->setText(_n("Collected %s tessarin", "Collected %s tessarins", reward, souls));
     }
 }
 
@@ -195,7 +196,7 @@ void ClanCollectRubyScreen::onCollect() {
     _clanScreen.gpuUI().showCurrencyGain({.icon = "soul", .count = souls.numberValue(), .from = from, .to = {320, 0}});
     _clanScreen.battleUI().transientEffects().showGeneralMessage(
         {.position = from,
-         .text = _("+%s Tessarins", escapeMarkup(shortenNumber(souls))),
+         .text = _n("+%s Tessarin", "+%s Tessarins", souls, escapeMarkup(numberInWords(souls))),
          .color = 0xFFFFFF,
          .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(REWARD_SOUND);

@@ -45,6 +45,7 @@ ClanRequestEntry::ClanRequestEntry(const GuildMember& requester, ServiceParams p
     name->setFilters(std::nullopt);
     name->field().setVAlign(VAlign::Center);
     name->setLiteralText(_name);
+    name->setName("nickname");
     name->autoSizeFont();
     name->setX(ROW_X + 20);
     name->setY(42);

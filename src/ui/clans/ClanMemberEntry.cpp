@@ -31,6 +31,7 @@ ClanMemberEntry::ClanMemberEntry(const GuildMember& member, bool isPlayer, bool 
     _name->setFilters(std::nullopt);
     _name->field().setVAlign(VAlign::Center);
     _name->setLiteralText(member.nickname);
+    _name->setName("nickname");
     _name->autoSizeFont();
     _name->setX(NAME_X);
     _name->setY(TEXT_Y);

@@ -90,19 +90,17 @@ std::string formatTimeDateDiffString(double now, double messageTime) {
     const double d = now - messageTime;
     struct Unit {
         double seconds;
-        const char* one;
-        const char* many;
+        std::string (*ago)(double count);
     };
-    static constexpr Unit UNITS[] = {{86'400, N_("day"), N_("days")},
-                                     {3'600, N_("hour"), N_("hours")},
-                                     {60, N_("minute"), N_("minutes")},
-                                     {0, N_("second"), N_("seconds")}};
+    static constexpr Unit UNITS[] = {
+        {86'400, [](double n) { return _n("%s day ago", "%s days ago", n, n); }},
+        {3'600, [](double n) { return _n("%s hour ago", "%s hours ago", n, n); }},
+        {60, [](double n) { return _n("%s minute ago", "%s minutes ago", n, n); }},
+        {0, [](double n) { return _n("%s second ago", "%s seconds ago", n, n); }},
+    };
     if (!(d > 0)) return _("now");
-    for (const Unit& unit : UNITS) {
-        if (d < unit.seconds) continue;
-        const double n = roundHalfUp(d / std::max(unit.seconds, 1.0));
-        return _("%s %s ago", static_cast<long long>(n), _(n == 1 ? unit.one : unit.many));
-    }
+    for (const Unit& unit : UNITS)
+        if (d >= unit.seconds) return unit.ago(roundHalfUp(d / std::max(unit.seconds, 1.0)));
     return _("now");
 }
 
@@ -125,6 +123,7 @@ ClanMessageEntry::ClanMessageEntry(const std::string& nameText, const std::strin
     _message->setHAlign(HAlign::Left);
     _message->field().setBold(true);
     _message->setLiteralText(firstCharacters(message, MAX_CHARS));
+    _message->setName("boardMessage");
     _message->autoSizeFont();
     _message->setX(15);
     _message->setY(25 + 24 + 5);
@@ -220,8 +219,10 @@ void ClanMessageBoardScreen::onSend() {
     GuildManager& guilds = _clanScreen.guildManager();
     const double elapsed = now - guilds.previousMessageSentTime;
     if (elapsed < POST_GAP) {
-        _clanScreen.uiManager().popupManager().showMessage(_(
-            "Please wait %s more seconds before posting another message", static_cast<long long>(POST_GAP - elapsed)));
+        const double left = POST_GAP - elapsed;  // whole seconds, as both times are
+        _clanScreen.uiManager().popupManager().showMessage(
+            _n("Please wait %s more second before posting another message",
+               "Please wait %s more seconds before posting another message", left, left));
         return;
     }
     const std::string* name = guildName();

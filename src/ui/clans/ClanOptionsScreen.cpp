@@ -98,6 +98,7 @@ ClanAssignMasterEntry::ClanAssignMasterEntry(std::string userName, std::string u
     name->setHAlign(HAlign::Left);
     name->field().setVAlign(VAlign::Center);
     name->setLiteralText(_userName);
+    name->setName("nickname");
     name->autoSizeFont();
     name->setX(115);
     name->setY(32);

@@ -41,6 +41,7 @@ ClanRaidEntry::ClanRaidEntry(const std::string& nickname, const std::string& sco
     _name->setFilters(std::nullopt);
     _name->field().setVAlign(VAlign::Center);
     _name->setLiteralText(nickname);
+    _name->setName("nickname");
     _name->autoSizeFont();
     _name->setX(ROW_X + NAME_INDENT);
     _name->setY(textY);

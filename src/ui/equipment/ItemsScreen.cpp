@@ -15,7 +15,6 @@
 #include "models/PremiumItem.h"
 #include "models/UserData.h"
 #include "models/items/Items.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
@@ -110,8 +109,6 @@ void ItemsScreen::buildPile() {
     _pileWindow->setClipRect(Rect{0, PILE_TOP, SCREEN_WIDTH, screenHeight() - 276});
     _pileContent = _pileWindow->add<Sprite>();
     _pileContent->setName("pileContent");
-    _pileSlots = _pileContent->add<Sprite>();
-    _pileSlots->setName("pileSlots");
     // The content measures from the window's top, so that the scroller's rest positions line up with the window.
     const ShapePtr top = _pileContent->addChild(Shape::rectangle(SCREEN_WIDTH, 1));
     top->setY(PILE_TOP);
@@ -209,7 +206,7 @@ void ItemsScreen::setupSlots() {
         if (isWorn) slot->renderEquippedBg();
         slot->setItem(items.getItemInSlot(slotId));
         slot->display()->setPosition(slotPlace(_itemSlots.size()));
-        (isWorn ? _display : _pileSlots)->addChild(slot->display());
+        (isWorn ? _display : _pileContent)->addChild(slot->display());
         _itemSlots.push_back(slot);
     }
     _scroller.updateContentDimensions();
@@ -353,8 +350,8 @@ void ItemsScreen::recalculate() {
 void ItemsScreen::offerUpgrade(const std::shared_ptr<Item>& item) {
     const ItemUpgrade upgrade = item->getUpgradeData();
     const std::string levels = upgrade.levelsRaised == 1 ? _("to next level") : _("%s levels", upgrade.levelsRaised);
-    const std::string message =
-        _("Upgrade %s %s for %d kessarites?", item->name, levels, static_cast<int>(upgrade.upgradeCost));
+    const std::string message = _n("Upgrade %s %s for %d kessarite?", "Upgrade %s %s for %d kessarites?",
+                                   upgrade.upgradeCost, item->name, levels, static_cast<int>(upgrade.upgradeCost));
     const auto onYes = [this, alive = std::weak_ptr<int>(_alive), item, upgrade] {
         if (!alive.expired()) onUpgradeItemConfirm(item, upgrade);
     };
@@ -376,8 +373,10 @@ void ItemsScreen::onUpgradeItemConfirm(const std::shared_ptr<Item>& item, const 
 // The pile and the shop
 
 void ItemsScreen::onSalvageAll() {
-    const std::string message = _("Destroy all Equipments in Junk Pile and receive %s Kessarites?",
-                                  numberToText(_userData.items->getJunkPileSalvagePoints()));
+    const double points = _userData.items->getJunkPileSalvagePoints();
+    const std::string message =
+        _n("Destroy all Equipments in Junk Pile and receive %s Kessarite?",
+           "Destroy all Equipments in Junk Pile and receive %s Kessarites?", points, numberInWords(points));
     _uiManager.popupManager().showConfirmation(message, [this, alive = std::weak_ptr<int>(_alive)] {
         if (!alive.expired()) onSalvageAllConfirm();
     });

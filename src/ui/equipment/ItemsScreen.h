@@ -77,7 +77,6 @@ private:
 
     SpritePtr _pileWindow;
     SpritePtr _pileContent;
-    SpritePtr _pileSlots;  ///< the items of the pile, in its content
     TextFieldPtr _rubyCount;
     TextFieldPtr _salvageCount;
     ImagePtr _helpButton;

@@ -61,8 +61,9 @@ UnpackItemScreen::UnpackItemScreen(UserData& userData, SkarvinUIManager& uiManag
 void UnpackItemScreen::setup() {
     const ClipPtr closeButton = clip("closeButton");
     registerCloseButton(closeButton);
-    setText("message",
-            _message.empty() ? _("You have received ") + std::to_string(_items.size()) + _(" Equipments!") : _message);
+    setText("message", _message.empty() ? _n("You have received %s Equipment!", "You have received %s Equipments!",
+                                             _items.size(), _items.size())
+                                        : _message);
 
     // A lone chest stands in the middle.
     if (_items.size() == 1) clip("chest0")->setX(clip("chest1")->x());

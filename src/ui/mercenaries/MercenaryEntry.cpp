@@ -49,20 +49,22 @@ constexpr double DISMISS_MESSAGE_SHIFT = 150;
 constexpr double TOOLTIP_RAISE = 130;
 
 // A quip is said in a bubble over the battle, just above the panel's wooden rim, since every part of a row holds
-// a text or a button. It starts in line with the rows and ends before the panel's close button.
+// a text or a button. It starts in line with the rows and ends before the panel's close button. Where the monster
+// leaves no room there, the bubble stands higher up, far from the rows: so it is headed with the speaker's name, and
+// its tail leans from above the portraits' column towards the speaker's portrait.
 constexpr double QUIP_LEFT = 17;
 constexpr double QUIP_MOST_WIDTH = 520;
 constexpr double QUIP_MOST_TEXT_HEIGHT = 62;  // two lines
 constexpr double QUIP_TEXT_SIZE = 22;
+constexpr double QUIP_SPEAKER_SIZE = 15;
+constexpr std::uint32_t QUIP_SPEAKER_COLOR = 0xFFC531;
 constexpr Point QUIP_PADDING{18, 9};
 constexpr double QUIP_CORNER = 16;
 constexpr double QUIP_OUTLINE = 3;
-/// The tail points down at the portraits' column.
-constexpr double QUIP_TAIL_X = QUIP_LEFT + ListRow::PORTRAIT_CENTRE.x;
+/// The tail points down at the portraits' column when the bubble stands where it is meant to.
+constexpr double QUIP_TAIL_X = ListRow::PORTRAIT_CENTRE.x;
 constexpr double QUIP_TAIL_HEIGHT = 16;
 constexpr double QUIP_TAIL_HALF_WIDTH = 13;
-/// How far the panel's rim stands above its top, and a little air.
-constexpr double QUIP_ABOVE_PANEL = 22;
 constexpr double QUIP_RISE = 14;
 constexpr double QUIP_SHOW_SECONDS = 0.25;
 constexpr double QUIP_FADE_SECONDS = 0.4;
@@ -90,45 +92,84 @@ std::string_view anyLine(const std::array<std::string_view, N>& lines) {
     return plainRandom().pick(lines);  // each line as likely as the others, the last one too
 }
 
-/// A plum speech bubble whose tail's tip is the origin.
-SpritePtr makeQuipBubble(std::string_view text, std::uint32_t color) {
+/// The width of a quip's balloon.
+double balloonWidth(const Sprite& bubble) {
+    return bubble.find<Node>("quipBubble")->width();
+}
+
+/// Draws the tail from the balloon's bottom edge at `baseX` down to `tipX` on the bubble's bottom line, y 0.
+void drawQuipTail(Sprite& bubble, double baseX, double tipX) {
+    const auto under = bubble.find<Sprite>("quipTail");
+    const auto over = bubble.find<Sprite>("quipTailJoin");
+    under->removeChildren(true);
+    over->removeChildren(true);
+    const double joint = -QUIP_TAIL_HEIGHT - QUIP_OUTLINE;
+    under->addChild(Shape::polygon({{baseX - QUIP_TAIL_HALF_WIDTH - QUIP_OUTLINE, joint},
+                                    {baseX + QUIP_TAIL_HALF_WIDTH + QUIP_OUTLINE, joint},
+                                    {tipX, 0}},
+                                   ShapeStyle{.fill = Color::fromRgb(INK_COLOR)}));
+    // Over the balloon's outline where the tail joins it.
+    const double inner = QUIP_OUTLINE * 1.8 / QUIP_TAIL_HEIGHT;
+    over->addChild(Shape::polygon({{baseX - QUIP_TAIL_HALF_WIDTH, joint},
+                                   {baseX + QUIP_TAIL_HALF_WIDTH, joint},
+                                   {tipX + (baseX - tipX) * inner, -QUIP_OUTLINE * 1.8}},
+                                  ShapeStyle{.fill = Color::fromRgb(QUIP_FILL_BOTTOM)}));
+}
+
+/// A plum speech bubble headed with the speaker's name. Its origin is its left edge at the height of its tail's tip.
+SpritePtr makeQuipBubble(std::string_view speaker, std::string_view text, std::uint32_t color) {
     const auto bubble = std::make_shared<Sprite>();
     bubble->setName(std::string(MercenaryEntry::QUIP_NAME));
     bubble->setTouchable(false);
     const auto field = std::make_shared<Sprite>();
-    const TextFieldPtr words = addLightText(*field, {0, 0, QUIP_MOST_WIDTH - 2 * QUIP_PADDING.x, QUIP_MOST_TEXT_HEIGHT},
-                                            QUIP_TEXT_SIZE, HAlign::Center);
+    const double innerWidth = QUIP_MOST_WIDTH - 2 * QUIP_PADDING.x;
+    const TextFieldPtr words =
+        addLightText(*field, {0, 0, innerWidth, QUIP_MOST_TEXT_HEIGHT}, QUIP_TEXT_SIZE, HAlign::Center);
     words->setName("quipText");
     GpuTextManager::setText(words, text);
     words->setTextColor(color);
-    // The box shrinks to the text, which keeps its lines: they were broken for the wider box.
-    words->setWidth(std::ceil(words->textWidth()) + 2);
-    words->setHeight(std::ceil(words->textHeight()) + 2);
+    const TextFieldPtr name =
+        addLightText(*field, {0, 0, innerWidth, QUIP_SPEAKER_SIZE * 2}, QUIP_SPEAKER_SIZE, HAlign::Left);
+    name->setName("quipSpeaker");
+    GpuTextManager::setText(name, speaker);
+    name->setTextColor(QUIP_SPEAKER_COLOR);
+    // The boxes shrink to their texts, which keep their lines: they were broken for the wider box.
+    for (const TextFieldPtr& shrunk : {words, name}) {
+        shrunk->setWidth(std::ceil(shrunk->textWidth()) + 2);
+        shrunk->setHeight(std::ceil(shrunk->textHeight()) + 2);
+    }
 
-    const double width = words->boxWidth() + 2 * QUIP_PADDING.x;
-    const double height = words->boxHeight() + 2 * QUIP_PADDING.y;
+    const double contentWidth = std::max(words->boxWidth(), name->boxWidth());
+    const double width = contentWidth + 2 * QUIP_PADDING.x;
+    const double height = name->boxHeight() + words->boxHeight() + 2 * QUIP_PADDING.y;
     const double top = -QUIP_TAIL_HEIGHT - height;
-    const ShapeStyle ink{.fill = Color::fromRgb(INK_COLOR)};
-    const ShapeStyle plum{.fill = Color::fromRgb(QUIP_FILL), .fillBottom = Color::fromRgb(QUIP_FILL_BOTTOM)};
-    const double tail = QUIP_TAIL_X - QUIP_LEFT;  // in the bubble
-    bubble->addChild(Shape::polygon({{tail - QUIP_TAIL_HALF_WIDTH - QUIP_OUTLINE, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
-                                     {tail + QUIP_TAIL_HALF_WIDTH + QUIP_OUTLINE, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
-                                     {tail, 0}},
-                                    ink));
-    ShapeStyle body = plum;
+    bubble->add<Sprite>()->setName("quipTail");
+    ShapeStyle body{.fill = Color::fromRgb(QUIP_FILL), .fillBottom = Color::fromRgb(QUIP_FILL_BOTTOM)};
     body.stroke = Color::fromRgb(INK_COLOR);
     body.strokeWidth = QUIP_OUTLINE;
     const ShapePtr balloon = bubble->addChild(Shape::rectangle(width, height, body, {QUIP_CORNER, QUIP_CORNER}));
     balloon->setName("quipBubble");
     balloon->setY(top);
-    // Over the balloon's outline where the tail joins it.
-    bubble->addChild(Shape::polygon({{tail - QUIP_TAIL_HALF_WIDTH, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
-                                     {tail + QUIP_TAIL_HALF_WIDTH, -QUIP_TAIL_HEIGHT - QUIP_OUTLINE},
-                                     {tail, -QUIP_OUTLINE * 1.8}},
-                                    ShapeStyle{.fill = Color::fromRgb(QUIP_FILL_BOTTOM)}));
+    bubble->add<Sprite>()->setName("quipTailJoin");
+    drawQuipTail(*bubble, QUIP_TAIL_X, QUIP_TAIL_X);
+    bubble->addChild(name);
+    name->setPosition(QUIP_PADDING.x, top + QUIP_PADDING.y);
     bubble->addChild(words);
-    words->setPosition(QUIP_PADDING.x, top + QUIP_PADDING.y);
+    words->setPosition(QUIP_PADDING.x + (contentWidth - words->boxWidth()) / 2,
+                       top + QUIP_PADDING.y + name->boxHeight());
     return bubble;
+}
+
+/// Moves the tail of a bubble that stands at `rest` along its bottom edge to where it comes nearest to the
+/// speaker's portrait at `speaker`, and leans it that way. The tail stays within the bubble's bounds, which were
+/// kept clear for it.
+void aimQuipTail(Sprite& bubble, Point rest, Point speaker) {
+    const Point towards = (speaker - rest) * (1 / bubble.scaleX());
+    const double reach = QUIP_CORNER + QUIP_TAIL_HALF_WIDTH + QUIP_OUTLINE;
+    const double baseX = std::clamp(towards.x, reach, balloonWidth(bubble) - reach);
+    const double drop = towards.y + QUIP_TAIL_HEIGHT;
+    const double lean = drop > 0 ? (towards.x - baseX) / drop * QUIP_TAIL_HEIGHT : 0;
+    drawQuipTail(bubble, baseX, baseX + std::clamp(lean, -QUIP_TAIL_HALF_WIDTH, QUIP_TAIL_HALF_WIDTH));
 }
 
 /// Also after the row is gone: a collection that recruits rebuilds the list first.
@@ -448,12 +489,14 @@ void MercenaryEntry::showCompleteQuip() {
 }
 
 void MercenaryEntry::showQuip(std::string_view text) {
-    TransientEffects& effects = _uiManager.battleUI().transientEffects();
+    BattleUI& battleUI = _uiManager.battleUI();
+    TransientEffects& effects = battleUI.transientEffects();
     effects.removeByName(QUIP_NAME);  // one speaker at a time
-    const SpritePtr bubble = makeQuipBubble(text, QUIP_COLOR);
-    // Just above the panel's rim, or the nearest place there where it covers none of the battle's texts and buttons
-    const double tip = std::trunc(BattleGeometry::panelTop()) - QUIP_ABOVE_PANEL;
+    const SpritePtr bubble = makeQuipBubble(_(_mercenary->name), text, QUIP_COLOR);
+    // Just above the panel's rim, or the nearest place where it covers none of the battle's texts and buttons
+    const double tip = std::trunc(BattleGeometry::panelRim().y);
     const Point rest = effects.addPlacedEffect(bubble, {QUIP_LEFT, tip}, QUIP_SECONDS + QUIP_FADE_SECONDS);
+    aimQuipTail(*bubble, rest, battleUI.effectsCanvas()->globalToLocal(_display->localToGlobal(PORTRAIT_CENTRE)));
     bubble->setY(rest.y + QUIP_RISE);
     tween(bubble, QUIP_SHOW_SECONDS, {.y = rest.y, .alpha = fromTo(0, 1), .ease = Ease::CubicOut});
     tween(bubble, QUIP_FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut, .delay = QUIP_SECONDS});

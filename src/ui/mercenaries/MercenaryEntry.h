@@ -37,11 +37,11 @@ public:
     void showCreationQuip();
     void showReviveQuip();
     void showCompleteQuip();
-    /// Says the line in a bubble above the panel for a few seconds, in place of any quip still showing.
+    /// Says the line in a bubble above the panel for a few seconds, in place of any quip still showing. The bubble
+    /// names the speaker and its tail leans towards the row.
     void showQuip(std::string_view text);
     /// The bubble's name on the battle's effects.
     static constexpr std::string_view QUIP_NAME = "mercenaryQuip";
-    void hideQuip() {}
 
     /// A burial was confirmed: the panel pays for it and removes the row.
     Signal<MercenaryEntry&> burySignal;

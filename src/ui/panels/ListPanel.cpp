@@ -10,7 +10,7 @@ namespace ostrevan {
 namespace {
 
 constexpr double SLIDE_SECONDS = 0.25;
-constexpr Point GROUND_POSITION{0, -20};
+constexpr Point GROUND_POSITION{0, -BattleGeometry::PANEL_RIM_HEIGHT};
 constexpr Rect WELL{10, 0, 620, 600};
 constexpr Point TOGGLE_CENTRE{50, -42};
 

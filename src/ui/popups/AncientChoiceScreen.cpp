@@ -63,10 +63,14 @@ std::string AncientChoiceScreen::priceText(const BigNumber& price) {
 
 void AncientChoiceScreen::setup() {
     Ancients& ancients = *_userData.ancients;
-    const std::string price = priceText(ancients.getPriceToPurchase());
-    setText("message", _("Choose one card to summon for %s Tessarins. Cards are permanent and last through Transcends. "
-                         "BE WARNED, however! You will lose 10% Tessarin DPS for each Tessarin spent.",
-                         price));
+    const BigNumber priceToPurchase = ancients.getPriceToPurchase();
+    const std::string price = priceText(priceToPurchase);
+    setText("message",
+            _n("Choose one card to summon for %s Tessarin. Cards are permanent and last through Transcends. BE WARNED, "
+               "however! You will lose 10% Tessarin DPS for each Tessarin spent.",
+               "Choose one card to summon for %s Tessarins. Cards are permanent and last through Transcends. BE "
+               "WARNED, however! You will lose 10% Tessarin DPS for each Tessarin spent.",
+               priceToPurchase, numberInWords(priceToPurchase)));
     addCards();
 
     provideButton("okayButton", _("Accept"), [this] { onOkayClick(); });
@@ -172,7 +176,7 @@ void AncientChoiceScreen::onRerollClick() {
 
     _uiManager.battleUI().transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
-         .text = "-" + priceText(cost) + _(" Tessarins"),
+         .text = _n("-%s Tessarin", "-%s Tessarins", cost, numberInWords(cost)),
          .whileCovered = true});
     _userData.rerollAncients();
     PopupManager& popups = _uiManager.popupManager();

@@ -1,5 +1,6 @@
 #include "ui/popups/ExaltedInfoScreen.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/TextManager.h"
@@ -63,7 +64,7 @@ void ExaltedInfoScreen::onNewHeroes() {
         gilds->setVisible(isGilded);
         if (isGilded)
             TextManager::setText(gilds, std::to_string(hero->epicLevel) + _("x Transcendent (+") +
-                                            hero->getEpicBonus().addN(-1).multiplyN(100).toFixed(0) + "%)");
+                                            numberInWords(hero->getEpicBonus().addN(-1).multiplyN(100)) + "%)");
 
         const int place = hero->id - FIRST_LISTED;
         display->setPosition((place % PER_ROW) * COLUMN_PITCH, (place / PER_ROW) * ROW_PITCH);
@@ -90,7 +91,7 @@ void ExaltedInfoScreen::onHover(const Entry& entry) {
         "Demote",
         "Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.\n\n"
         "You have " +
-            _userData.heroSouls.toString() + " Tessarins.",
+            numberInWords(_userData.heroSouls) + " Tessarins.",
         entry.display);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popups/GildEntry.h"
 
 #include "core/data/Asset.h"
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
@@ -99,7 +100,7 @@ void GildEntry::updateGildLine() {
     const Hero& hero = this->hero();
     GpuTextManager::setText(_epicLevelAndBonus, hero.epicLevel > 0
                                                     ? _("%sx Transcendent (+%s%)", hero.epicLevel,
-                                                        hero.getEpicBonus().addN(-1).multiplyN(100).toFixed(0))
+                                                        numberInWords(hero.getEpicBonus().addN(-1).multiplyN(100)))
                                                     : std::string());
 }
 

@@ -64,7 +64,7 @@ void PopupManager::showLevel100Hint() {
 
 void PopupManager::showPrimalBossHint() {
     showHintPopup("showPrimalBossHelp",
-                  _("Congratulations! You just beat an Grimmark! You'll get some additional tessarins when you "
+                  _("Congratulations! You just beat a Grimmark! You'll get some additional tessarins when you "
                     "Transcend.\n\n") +
                       pointerToHelp(),
                   WITH_HELP_LINK);

@@ -36,10 +36,13 @@ void AscensionScreen::setup() {
     provideButton("noButton", _("No"), [this] { onCloseClick(); });
 
     const TextFieldPtr message = textField("message");
+    const BigNumber gained = _userData.getAscensionHeroSouls();
     setText("message",
-            _("Are you sure you want to Transcend to gain Tessarins? This will RESET your game, and you will start a "
-              "new game with +%s more Tessarins. You will also keep your Voskites and Cards.",
-              shortenNumber(_userData.getAscensionHeroSouls())) +
+            _n("Are you sure you want to Transcend to gain Tessarins? This will RESET your game, and you will start a "
+               "new game with +%s more Tessarin. You will also keep your Voskites and Cards.",
+               "Are you sure you want to Transcend to gain Tessarins? This will RESET your game, and you will start a "
+               "new game with +%s more Tessarins. You will also keep your Voskites and Cards.",
+               gained, numberInWords(gained)) +
                 " " +
                 _("You will gain +%s% to all damage from Tessarins.",
                   shortenNumber(_userData.getAscendHeroSoulWorldDamageBonus())));
@@ -87,7 +90,8 @@ void TranscensionScreen::setup() {
         keep += _(line) + "\n";
     setText("keepList", keep);
     setText("gainLabel", _("You will gain") + "\n");
-    setText("gainList", _("%s Ancient Souls", BigNumber(_userData.getTranscensionAncientSouls()).toString()) + "\n" +
+    const double ancientSouls = _userData.getTranscensionAncientSouls();
+    setText("gainList", _n("%s Ancient Soul", "%s Ancient Souls", ancientSouls, numberInWords(ancientSouls)) + "\n" +
                             _("Transcendent Power") + "\n");
     setText("lostMessage", _("Everything else will be lost. This includes Zone Transcendents, Tessarins, Equipments, "
                              "Cards, and Zone Progress."));
@@ -104,9 +108,11 @@ void TranscensionScreen::setup() {
 void TranscensionScreen::showRespecHelp() {
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.hide();
+    const double refund = _userData.getRespecAncientSouls();
     tooltip.showTooltip(_("Respec Outsiders"),
-                        _("Destroy all your Outsiders, and get back the %s Ancient Souls spent on them.",
-                          BigNumber(_userData.getRespecAncientSouls()).toString()));
+                        _n("Destroy all your Outsiders, and get back the %s Ancient Soul spent on them.",
+                           "Destroy all your Outsiders, and get back the %s Ancient Souls spent on them.", refund,
+                           numberInWords(refund)));
     const NodePtr& shown = tooltip.display();
     shown->setPosition(SCREEN_WIDTH / 2 - shown->width() / 2, _display->child("respecHelpButton")->y() - 120);
 }

@@ -61,7 +61,9 @@ UnpackExaltedScreen::UnpackExaltedScreen(UserData& userData, SkarvinUIManager& u
 void UnpackExaltedScreen::setup() {
     setText("title", _("Transcendent Adventurers"));
     registerCloseButton(clip("closeButton"));
-    setText("message", _message ? *_message : _("You have received %s Transcendent Adventurers!", _heroes.size()));
+    setText("message", _message ? *_message
+                                : _n("You have received %s Transcendent Adventurer!",
+                                     "You have received %s Transcendent Adventurers!", _heroes.size(), _heroes.size()));
 
     // Fewer chests than places stand in the middle of the row.
     const double shift =
@@ -156,7 +158,8 @@ void UnpackExaltedScreen::onAllOpened() {
             _display->child(shown)->setVisible(true);
     }
     if (_gildsRestored > 0) {
-        setText("gildsRestored", _("+%s Purchased Transcendents Restored!", _gildsRestored));
+        setText("gildsRestored", _n("+%s Purchased Transcendent Restored!", "+%s Purchased Transcendents Restored!",
+                                    _gildsRestored, _gildsRestored));
         _display->child("gildsRestored")->setVisible(true);
     }
     const bool offersAll = _zoneReward && _userData.numberOfUncollectedEpicHeroes() >= 2;

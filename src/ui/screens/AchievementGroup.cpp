@@ -184,7 +184,10 @@ void AchievementGroup::onCollect() {
     uiManager.gpuUI().showCurrencyGain(
         {.icon = "rubyIcon", .count = amount, .from = tap, .to = {headerIcon.x + 10, headerIcon.y + 10}});
     uiManager.battleUI().transientEffects().showGeneralMessage(
-        {.position = tap, .text = _("+%s Voskites", numberToText(amount)), .color = 0xFFFFFF, .whileCovered = true});
+        {.position = tap,
+         .text = _n("+%s Voskite", "+%s Voskites", amount, numberInWords(amount)),
+         .color = 0xFFFFFF,
+         .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(COLLECT_SOUND);
     _userData.collectAchievementReward(id);
 

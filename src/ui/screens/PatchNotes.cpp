@@ -20,10 +20,11 @@ std::string PatchNotes::addLine(const std::string& text, const std::string& line
 std::string PatchNotes::getPatchNotes() {
     std::string notes;
     notes = addLine(notes, APP_VERSION);
-    notes = addLine(notes, "- Sign in to the games service to keep your game there, and to load it on another device.");
+    notes =
+        addLine(notes, _("- Sign in to the games service to keep your game there, and to load it on another device."));
     notes = addLine(notes, "");
     notes = addLine(notes, "1.0.1");
-    notes = addLine(notes, "- Achievements now add to your damage, as their descriptions say.");
+    notes = addLine(notes, _("- Achievements now add to your damage, as their descriptions say."));
     return notes;
 }
 
@@ -43,9 +44,9 @@ std::string PatchNotes::getTranscendenceNotes() {
                              "level shows on its portrait."));
     notes = addLine(notes, _("- Cards for transcended players: a few cards only help a new player and are no longer "
                              "offered once you have transcended. Those that you own keep working."));
-    const std::string link = TextManager::wrapTextInAnchor("community page about transcendence", COMMUNITY_PAGE, true);
-    notes =
-        addLine(notes, "- Read more and share your plans on the " + TextManager::textToColor(link, "#0000FF") + ".");
+    const std::string link =
+        TextManager::wrapTextInAnchor(_("community page about transcendence"), COMMUNITY_PAGE, true);
+    notes = addLine(notes, _("- Read more and share your plans on the %s.", TextManager::textToColor(link, "#0000FF")));
     return notes;
 }
 

@@ -10,7 +10,6 @@
 #include "gamelib/battle/HiddenObjectManager.h"
 #include "models/UserData.h"
 #include "models/mercenaries/Mercenary.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/scene/layout/Layout.h"
 #include "ui/SkarvinUIManager.h"
 
@@ -38,11 +37,16 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
 }
 
 std::string plain(double value) {
-    return numberToText(value);
+    return numberInWords(value);
 }
 
 std::string rounded(double value) {
-    return numberToText(std::round(value));
+    return numberInWords(std::round(value));
+}
+
+std::string worth(BigNumber souls) {
+    return _n(" (worth %s Tessarin when you Transcend)", " (worth %s Tessarins when you Transcend)", souls,
+              numberInWords(souls));
 }
 
 std::string duration(double milliseconds) {
@@ -103,17 +107,16 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
     row(_("Damage"));
     row(_("DPS: %s", shortenNumber(user.attributes().currentAttack())));
     row(_("Total Adventurer Levels: %s%s", plain(user.totalHeroLevels),
-          withSouls
-              ? _(" (worth %s Tessarins when you Transcend)", user.getAscensionHeroSoulsFromHeroLevels().toString())
-              : std::string()));
-    row(_("Zorvanes Used This World: +%s times", plain(user.zorvaneClicks)));
+          withSouls ? worth(user.getAscensionHeroSoulsFromHeroLevels()) : std::string()));
+    row(_n("Zorvanes Used This World: +%s time", "Zorvanes Used This World: +%s times", user.zorvaneClicks,
+           plain(user.zorvaneClicks)));
 
     row(_("Clicking"));
     row(_("Click Damage: %s", shortenNumber(user.getClickDamage())));
     row(_("Clicks: %s", plain(user.totalClicks)));
     row(_("Most Clicks Per Second: %s", plain(user.mostClicksPerSecond)));
     row(_("Critical Click Chance: %s%", plain(user.baseCriticalClickChance)));
-    row(_("Critical Click Multiplier: %sx", shortenNumber(user.getTotalCriticalMultiplier())));
+    row(_("Critical Click Multiplier: %sx", numberInWords(user.getTotalCriticalMultiplier())));
     row(_("Total Critical Clicks: %s", plain(user.totalCrits)));
     row(_("Most Critical Clicks Per Second: %s", plain(user.mostCritsPerSecond)));
 
@@ -161,7 +164,8 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
 
     row(_("Other"));
     row(_("Titan Damage: %s", shortenNumber(user.titanDamage)));
-    row(_("Lifetime Zorvanes Used: +%s times", plain(user.lifetimeZorvaneClicks)));
+    row(_n("Lifetime Zorvanes Used: +%s time", "Lifetime Zorvanes Used: +%s times", user.lifetimeZorvaneClicks,
+           plain(user.lifetimeZorvaneClicks)));
     row(_("Total Equipments Found: %s", plain(user.totalRelicsReceived)));
     row(_("Upgrades Purchased: %s", plain(user.totalUpgrades)));
     row(_("Time played since first click: %s", duration(now - user.creationTimestamp)));

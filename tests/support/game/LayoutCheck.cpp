@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 
 namespace ostrevan {
@@ -48,7 +49,8 @@ struct Item {
     const Node* screen = nullptr;   // the popup that holds it; none for the battle
     const Node* window = nullptr;   // the nearest ancestor that clips, as a scrolled list does
     Rect windowRect;
-    bool isCut = false;  // partly outside the clipping around it
+    bool isCut = false;      // partly outside the clipping around it
+    bool isScenery = false;  // a picture that covers the whole screen and so begins a screen
 };
 
 std::string describe(const Item& item) {
@@ -85,6 +87,19 @@ bool isNamed(const std::vector<const Node*>& nodes, const std::vector<std::strin
     });
 }
 
+/// The name without the number at its end that tells like nodes apart: "slot" for "slot12".
+std::string_view withoutNumber(std::string_view name) {
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
+
+/// The node, or one of those that hold it, bears one of the names but for the number at its end.
+bool isNumberedAmong(const Node& node, const std::vector<const Node*>& holders, const std::vector<std::string>& names) {
+    const auto isNamed = [&](const Node* some) {
+        return std::find(names.begin(), names.end(), withoutNumber(some->name())) != names.end();
+    };
+    return isNamed(&node) || std::any_of(holders.begin(), holders.end(), isNamed);
+}
+
 /// The damage and drell numbers, the coins on the ground and those that fly to their counter, and the console.
 bool isExempt(const std::string& name) {
     return name == "floaters" || name == "coins" || name == "flyingIcon" || name == "console";
@@ -95,16 +110,56 @@ bool isTooltipName(const std::string& name) {
     return name == "tooltip" || name == "overlay_tooltip";
 }
 
+/// A target of taps: a button of either kit, or anything that hears presses or clicks of its own (the zone tiles).
+bool takesTaps(const Node& node) {
+    return GpuUIFunctionalityProvider::isButton(node) || UIFunctionalityProvider::isBasicButton(node) ||
+           (node.touchable() && node.hearsTaps());
+}
+
+/// The node or one that holds it is named among the exceptions.
+bool isExcepted(const Node& node, const std::vector<const Node*>& holders,
+                const std::vector<LayoutRules::Exception>& exceptions) {
+    return std::any_of(exceptions.begin(), exceptions.end(), [&](const LayoutRules::Exception& exception) {
+        return exception.node == node.name() || isNamed(holders, {exception.node});
+    });
+}
+
 /// How opaque a content node is drawn, as far as its own look tells.
 double opacityOf(const Node& node, double alpha) {
     if (const auto shape = dynamic_cast<const Shape*>(&node)) return alpha * shape->style().fill.a;
     return alpha;
 }
 
+/// Reads the stage once, in drawing order, as it is built; its report then checks what it read.
 class Walk {
 public:
-    Walk(const LayoutRules& rules) : _rules(rules), _screen{0, 0, SCREEN_WIDTH, screenHeight()} {}
+    Walk(const Stage& stage, const LayoutRules& rules) : _rules(rules), _screen{0, 0, SCREEN_WIDTH, screenHeight()} {
+        const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
+        visit(*stage.gpuRoot(), 1, everywhere, false);
+        visit(*stage.classicRoot(), 1, everywhere, false);
+    }
 
+    /// Every fault of what was read; `shows` as `checkLayout` takes it.
+    LayoutReport report(const std::string& shows) && {
+        checkTooltips();
+        checkInsideOverlays();
+        for (const Item& item : _items) {
+            if (item.kind != Kind::Text) continue;
+            if (isHidden(item)) {
+                checkHidden(item);
+                continue;
+            }
+            checkAgainstOthers(item);
+            checkGround(item);
+            checkCovers(item);
+            checkFrame(item);
+        }
+        if (!shows.empty() && !isShownInFront(shows))
+            fault(fmt::format("\"{}\" is not shown in the screen in front", shows));
+        return std::move(_report);
+    }
+
+private:
     void visit(const Node& node, double alpha, Rect clip, bool inTooltip) {
         if (!node.isShown() || node.alpha() <= 0) return;
         if (isExempt(node.name())) return;
@@ -130,7 +185,7 @@ public:
             }))
             add(Kind::Overlay, node, node.globalBounds().intersection(clip), inTooltip);
 
-        if (GpuUIFunctionalityProvider::isButton(node) || UIFunctionalityProvider::isBasicButton(node)) {
+        if (takesTaps(node) && !isExcepted(node, _path, _rules.tapGrounds)) {
             add(Kind::Button, node, node.globalBounds().intersection(clip), inTooltip);
             _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
         }
@@ -148,10 +203,13 @@ public:
         } else if (const double opacity = opacityOf(node, alpha); opacity >= DIMMING) {
             const Rect drawn = node.globalBounds().intersection(clip);
             const Rect seen = drawn.intersection(_screen);
-            if (seen.width >= _screen.width * WHOLE_WIDTH && seen.height >= _screen.height * WHOLE_HEIGHT) ++_group;
+            const bool isScenery =
+                seen.width >= _screen.width * WHOLE_WIDTH && seen.height >= _screen.height * WHOLE_HEIGHT;
+            if (isScenery) ++_group;
             if (opacity >= OPAQUE) {
                 add(Kind::Cover, node, drawn, inTooltip);
                 _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
+                _items.back().isScenery = isScenery;
             }
         }
         for (std::size_t i = index; i < _items.size(); ++i)
@@ -159,17 +217,6 @@ public:
         std::tie(_tooltip, _popup) = outer;
     }
 
-    LayoutReport report() {
-        for (std::size_t i = 0; i < _items.size(); ++i)
-            if (_items[i].kind == Kind::Text && !isHidden(_items[i])) {
-                checkAgainstOthers(_items[i]);
-                checkGround(_items[i]);
-                checkCovers(_items[i]);
-            }
-        return std::move(_report);
-    }
-
-private:
     void add(Kind kind, const Node& node, Rect rect, bool inTooltip, const TextField* text = nullptr) {
         _items.push_back({.kind = kind,
                           .node = &node,
@@ -226,14 +273,54 @@ private:
             fault("cut by the screen: " + describe(item));
         if (_window && (onStage.x < _windowRect.x - SLACK || onStage.right() > _windowRect.right() + SLACK))
             fault("cut by the side of its list: " + describe(item));
-        if (text.isShrunk() && size * scale < _rules.minFontSize - 0.01)
-            fault(fmt::format("shrunk to {:.1f} points: {}", size * scale, describe(item)));
+        if (size * scale < _rules.minFontSize - 0.01 && !isExcepted(text, item.ancestors, _rules.smallTexts))
+            fault(fmt::format("{} {:.1f} points: {}", text.isShrunk() ? "shrunk to" : "set at", size * scale,
+                              describe(item)));
     }
 
     /// Entirely under something opaque that is drawn after it.
-    bool isHidden(const Item& text) const {
+    bool isHidden(const Item& item) const {
         return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
-            return cover.kind == Kind::Cover && cover.order > text.order && inflatedContains(cover.rect, text.rect, 0);
+            return cover.kind == Kind::Cover && cover.order > item.order && inflatedContains(cover.rect, item.rect, 0);
+        });
+    }
+
+    /// A text that its own screen hides is lost to the player, unless the layout means it to be; what another
+    /// screen hides is behind that screen.
+    void checkHidden(const Item& text) {
+        if (isExcepted(*text.node, text.ancestors, _rules.hiddenTexts)) return;
+        for (const Item& cover : _items)
+            if (cover.kind == Kind::Cover && cover.order > text.order && cover.group == text.group &&
+                cover.screen == text.screen && !cover.inTooltip && inflatedContains(cover.rect, text.rect, 0) &&
+                !isListEdge(text, cover)) {
+                fault(fmt::format("hidden under {}: {}", describe(cover), describe(text)));
+                return;
+            }
+    }
+
+    /// The popup's frame, its largest opaque picture, holds its texts; a text may also stand whole on another of its
+    /// pictures drawn before it, as a title on a ribbon. A popup with a picture that covers the whole screen is a
+    /// screen of its own, framed by the screen's edges.
+    void checkFrame(const Item& text) {
+        if (!text.screen || text.inTooltip) return;
+        const Item* frame = nullptr;
+        bool isOnAPicture = false;
+        for (const Item& cover : _items) {
+            if (cover.kind != Kind::Cover || cover.screen != text.screen || cover.inTooltip) continue;
+            if (cover.isScenery) return;
+            if (!frame || cover.rect.width * cover.rect.height > frame->rect.width * frame->rect.height) frame = &cover;
+            isOnAPicture = isOnAPicture || (cover.order < text.order && inflatedContains(cover.rect, text.rect, 0));
+        }
+        if (frame && !isOnAPicture && !inflatedContains(frame->rect, text.rect, SLACK))
+            fault(fmt::format("outside the frame {} of its popup: {}", describe(*frame), describe(text)));
+    }
+
+    /// Something of that name, or a text that reads so, seen in the last screen drawn.
+    bool isShownInFront(const std::string& shows) const {
+        return std::any_of(_items.begin(), _items.end(), [&](const Item& item) {
+            const bool isIt = item.node->name() == shows || isNamed(item.ancestors, {shows}) ||
+                              (item.text && item.text->text() == shows);
+            return isIt && item.group == _group && !item.rect.isEmpty() && !isHidden(item);
         });
     }
 
@@ -334,7 +421,8 @@ private:
             if (other.kind == Kind::Text && other.order > text.order &&
                 (!isTooltipped || text.tooltip == other.tooltip) && !isHidden(other) && !isParted(text, other, nullptr))
                 fault(fmt::format("lies on {}: {}", describe(text), describe(other)));
-            if (other.kind == Kind::Button && !text.inTooltip && !isAmong(text.ancestors, other.node))
+            if (other.kind == Kind::Button && !text.inTooltip && other.node != text.node &&
+                !isAmong(text.ancestors, other.node))
                 checkButton(text, other);
         }
     }
@@ -372,21 +460,14 @@ private:
             if (tooltip.kind != Kind::Tooltip) continue;
             for (const Item& button : _items)
                 if (button.kind == Kind::Button && button.group == tooltip.group && !button.inTooltip &&
-                    !isNamed(button.ancestors, _rules.tooltipGrounds) && overlaps(tooltip.rect, button.rect) &&
-                    !isParted(button, tooltip, &button))
+                    !isNumberedAmong(*button.node, button.ancestors, _rules.tooltipGrounds) &&
+                    overlaps(tooltip.rect, button.rect) && !isParted(button, tooltip, &button))
                     fault(fmt::format("a tooltip {} covers the button {}", describe(tooltip), describe(button)));
         }
     }
 
     void fault(std::string text) { _report.faults.push_back(std::move(text)); }
 
-public:
-    void finish() {
-        checkTooltips();
-        checkInsideOverlays();
-    }
-
-private:
     const LayoutRules& _rules;
     const Rect _screen;
     const Node* _window = nullptr;
@@ -402,13 +483,8 @@ private:
 
 }  // namespace
 
-LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules) {
-    Walk walk(rules);
-    const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
-    walk.visit(*stage.gpuRoot(), 1, everywhere, false);
-    walk.visit(*stage.classicRoot(), 1, everywhere, false);
-    walk.finish();
-    return walk.report();
+LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules, const std::string& shows) {
+    return Walk(stage, rules).report(shows);
 }
 
 }  // namespace ostrevan

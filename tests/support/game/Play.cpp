@@ -40,6 +40,13 @@ void PlayedGame::launch() {
     advance(1500);  // the battle screen comes 350 ms later and fades in
 }
 
+void PlayedGame::launchToTheStartScreen() {
+    runtime().dispatch([this] { _game = std::make_unique<SkarvinMain>(stage()); });
+    for (int frame = 0; frame < 1800 && !_game->isRunning(); ++frame)
+        stepFrames();
+    ASSERT_TRUE(_game->isRunning()) << "the game did not start";
+}
+
 void PlayedGame::restart() {
     goToBackground();
     quit();

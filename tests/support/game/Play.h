@@ -23,6 +23,8 @@ public:
 
     /// Launches the game and waits until its battle screen has faded in.
     void launch();
+    /// Launches the game and stops on its start screen, before the battle screen comes.
+    void launchToTheStartScreen();
     /// Closes the game as the window's close does (to the background, which saves) and launches it again.
     void restart();
     /// Launches again in that language, and closes the welcome back that greets the player.

@@ -56,6 +56,10 @@ void TestScene::comeBack() {
     runtime().dispatch([&] { stage().setActive(true); });
 }
 
+void TestScene::loseWindowFocus() {
+    runtime().dispatch([&] { stage().loseWindowFocus(); });
+}
+
 Bitmap TestScene::captureDoubleSize() {
     if (!_renderer) _renderer = std::make_unique<Renderer>();
     DrawList list;

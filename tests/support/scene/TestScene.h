@@ -36,6 +36,8 @@ public:
     void typeText(const std::string& text);
     void goToBackground();
     void comeBack();
+    /// Another window takes the keyboard, and the game's stays shown.
+    void loseWindowFocus();
 
     /// The stage as the software renderer draws it, one pixel to a design unit.
     Bitmap screenshot();

@@ -128,8 +128,10 @@ void LocalGamesService::claim(const std::string& /*questId*/, const std::string&
 void LocalGamesService::displayQuests() {
     std::vector<SystemScreen::Row> rows;
     for (const Quest& quest : quests)
-        rows.push_back({quest.name, stateOf(quest).state == ServiceQuest::State::Completed ? "Done" : "Open"});
-    SystemScreen::instance().showList("Quests", rows, [this] { _outbox.raise(screenClosed, Screen::Quests); });
+        rows.push_back({quest.name, stateOf(quest).state == ServiceQuest::State::Completed ? SystemScreen::_("Done")
+                                                                                           : SystemScreen::_("Open")});
+    SystemScreen::instance().showList(SystemScreen::_("Quests"), rows,
+                                      [this] { _outbox.raise(screenClosed, Screen::Quests); });
 }
 
 }  // namespace ostrevan

@@ -86,8 +86,9 @@ void LocalPlayer::show(Table table, const std::string& onlyKey, std::function<vo
     for (const auto& [key, value] : entries(table))
         if (onlyKey.empty() || key == onlyKey)
             rows.push_back({inWords(key), numberToText(std::floor(value)) + (table == Table::Percentages ? "%" : "")});
-    SystemScreen::instance().showList(table == Table::Scores ? "Best Scores" : "Achievements", rows,
-                                      std::move(onClosed));
+    SystemScreen::instance().showList(table == Table::Scores ? SystemScreen::_("Best Scores")
+                                                             : SystemScreen::_("Achievements"),
+                                      rows, std::move(onClosed));
 }
 
 }  // namespace ostrevan

@@ -28,8 +28,9 @@ void showDialog(const RatingDialog::Texts& texts, SystemScreen::Callback onClose
     SystemScreen::instance().addChoice("yes");
 }
 
-void showLink(const char* title, const std::string& link, SystemScreen::Callback onClosed) {
-    showDialog({title, link.empty() ? "There is no link to share on this device." : link, "OK", "", ""},
+void showLink(std::string title, const std::string& link, SystemScreen::Callback onClosed) {
+    showDialog({std::move(title), link.empty() ? SystemScreen::_("There is no link to share on this device.") : link,
+                SystemScreen::_("OK"), "", ""},
                std::move(onClosed));
 }
 
@@ -84,10 +85,10 @@ class LocalSocialNetwork : public SocialNetwork {
     bool isSessionOpen() const override { return false; }
     bool isMessageDialogSupported() const override { return true; }
     void openMessageDialog(const Share& share, Callback onClosed) override {
-        showLink("Share", share.link, std::move(onClosed));
+        showLink(SystemScreen::_("Share"), share.link, std::move(onClosed));
     }
     void openAppInvite(const std::string& appLink, const std::string& /*previewImage*/, Callback onClosed) override {
-        showLink("Invite Friends", appLink, std::move(onClosed));
+        showLink(SystemScreen::_("Invite Friends"), appLink, std::move(onClosed));
     }
 
     Outbox _outbox;

@@ -13,6 +13,11 @@ SystemScreen& SystemScreen::instance() {
     return singleton<SystemScreen>();
 }
 
+std::string SystemScreen::_(std::string_view text) {
+    const Translation& translation = instance()._translation;
+    return translation ? translation(text) : std::string(text);
+}
+
 void SystemScreen::show(const ClipPtr& sheet, Callback onClosed) {
     close();
     Stage& stage = Stage::instance();
@@ -34,7 +39,9 @@ void SystemScreen::showList(const std::string& title, const std::vector<Row>& ro
     const std::size_t count = std::min(rows.size(), MAX_ROWS);
     const ClipPtr sheet = Layout::create("SystemList", {{"rows", std::to_string(count)}});
     sheet->child<TextField>("title")->setText(title);
+    sheet->child<TextField>("emptyNote")->setText(_("Nothing here yet."));
     sheet->child("emptyNote")->setVisible(rows.empty());
+    sheet->child<TextField>("closeButton.textField")->setText(_("OK"));
     for (std::size_t i = 0; i < count; ++i) {
         const SpritePtr row = sheet->child<Sprite>("row" + std::to_string(i));
         row->child<TextField>("name")->setText(rows[i].name);

@@ -9,10 +9,11 @@
 namespace ostrevan {
 
 /// Where the stand-ins show what a phone would show over the game: one sheet at a time, which takes all touches and
-/// keys while it is up. Like the system's own screens, its fixed texts do not follow the game's language.
+/// keys while it is up. Its fixed texts are the game's too, and speak the player's language.
 class SystemScreen {
 public:
     using Callback = std::function<void()>;
+    using Translation = std::function<std::string(std::string_view)>;
 
     struct Row {
         std::string name;
@@ -20,6 +21,12 @@ public:
     };
 
     static SystemScreen& instance();
+
+    /// The stand-ins' own `_`: a fixed text of theirs in the player's language, through the translation that the game
+    /// gives; until it gives one, as written. The catalogue template collects these texts with the game's.
+    static std::string _(std::string_view text);
+    /// The game's translation function, once it has a catalogue.
+    void setTranslation(Translation translation) { _translation = std::move(translation); }
 
     /// Closes the sheet that is up and shows this one, whose `closeButton`, if it has one, and the back key close it.
     void show(const ClipPtr& sheet, Callback onClosed = {});
@@ -29,6 +36,7 @@ public:
     void close();
 
 private:
+    Translation _translation;
     ClipPtr _sheet;
     Callback _onClosed;
     bool _wasGpuTreeTouchable = true;

@@ -98,12 +98,16 @@ void AncientPanel::onUnlockClick() {
 void AncientPanel::onRespecClick() {
     UserData& user = userData();
     SkarvinUIManager& ui = uiManager();
-    const std::string refund = shortenNumber(user.getRespecHeroSouls());
+    const BigNumber refund = user.getRespecHeroSouls();
     ui.popupManager().showConfirmation(
-        _("Are you sure you want to destroy your cards? You will get back %s Tessarins.", refund), [&ui, &user] {
+        _n("Are you sure you want to destroy your cards? You will get back %s Tessarin.",
+           "Are you sure you want to destroy your cards? You will get back %s Tessarins.", refund,
+           numberInWords(refund)),
+        [&ui, &user] {
+            const BigNumber gained = user.getRespecHeroSouls();
             ui.battleUI().transientEffects().showGeneralMessage(
                 {.position = RESPEC_MESSAGE,
-                 .text = _("You gained: %s Tessarins.", shortenNumber(user.getRespecHeroSouls()))});
+                 .text = _n("You gained: %s Tessarin.", "You gained: %s Tessarins.", gained, numberInWords(gained))});
             user.respecAncients();
             MainPanel& tabs = ui.battleUI().mainPanel();
             if (tabs.currentTab() == Tab::Ancients) tabs.selectAncientsTab();

@@ -11,7 +11,6 @@
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Outsiders.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -34,10 +33,6 @@ constexpr double TOOLTIP_TOP_ABOVE_MIDDLE = 130;
 constexpr double COLUMN_WIDTH = 300;
 constexpr double HEADER_LINE = 20;
 constexpr const char* NEWS_FLAG = "didShowTranscendenceNews";
-
-std::string twoDecimals(double value) {
-    return NumberFormatter::commaFormat(std::round(value * 100) / 100, 2);
-}
 
 double tooltipTop() {
     return screenHeight() / 2 - TOOLTIP_TOP_ABOVE_MIDDLE;
@@ -106,13 +101,15 @@ void TranscendencePanel::addHeader() {
 
 void TranscendencePanel::updateHeaderTexts() {
     const UserData& user = userData();
-    GpuTextManager::setText(_leftTexts[0], _("Transcendent Power:  %s%", twoDecimals(user.transcendentPower() * 100)));
+    GpuTextManager::setText(_leftTexts[0],
+                            _("Transcendent Power:  %s%", numberInWords(user.transcendentPower() * 100)));
     GpuTextManager::setText(_leftTexts[1],
                             _("Total Tessarins Sacrificed:  %s", shortenNumber(user.heroSoulsSacrificed)));
     GpuTextManager::setText(_leftTexts[2], _("Max Transcendent Grimmark Reward:  %s",
                                              shortenNumber(user.getTranscendentPrimalHeroSoulCap())));
-    GpuTextManager::setText(_rightTexts[0], _("%s Ancient Souls", numberToText(user.ancientSouls)));
-    GpuTextManager::setText(_rightTexts[1], _("Transcend for +%s", numberToText(user.getTranscensionAncientSouls())));
+    GpuTextManager::setText(
+        _rightTexts[0], _n("%s Ancient Soul", "%s Ancient Souls", user.ancientSouls, numberInWords(user.ancientSouls)));
+    GpuTextManager::setText(_rightTexts[1], _("Transcend for +%s", numberInWords(user.getTranscensionAncientSouls())));
     GpuTextManager::setText(_rightTexts[2], _("Next AS:  %s", shortenNumber(user.getHeroSoulsToNextAncientSoul())));
 }
 
@@ -120,21 +117,24 @@ void TranscendencePanel::showTranscendencePowerTooltip() {
     const UserData& user = userData();
     const std::string body =
         StringFormatter::colorize(
-            _("You have %s% Transcendent Power.\n\n", twoDecimals(user.transcendentPower() * 100)), DETAILED_STATS) +
+            _("You have %s% Transcendent Power.\n\n", numberInWords(user.transcendentPower() * 100)), DETAILED_STATS) +
         _("Transcendent Power increases the number of Tessarins you get from Grimmarks. The benefit of this effect is "
           "stronger at higher zones.\n\n") +
         _("The maximum Grimmark Tessarin bonus rewarded from Transcendent Power is currently %s% of the total "
           "Tessarins sacrificed.",
-          numberToText(user.getTranscendentPrimalHeroSoulPercentCap()));
+          numberInWords(user.getTranscendentPrimalHeroSoulPercentCap()));
     TooltipManager::instance().showCentred(_("Transcendent Power"), body, tooltipTop());
 }
 
 void TranscendencePanel::showAncientSoulsTooltip() {
     const UserData& user = userData();
+    const BigNumber toNext = user.getHeroSoulsToNextAncientSoul();
     const std::string body =
-        StringFormatter::colorize(_("You have %s Ancient Souls.\n\n", numberToText(user.ancientSouls)),
+        StringFormatter::colorize(_n("You have %s Ancient Soul.\n\n", "You have %s Ancient Souls.\n\n",
+                                     user.ancientSouls, numberInWords(user.ancientSouls)),
                                   DETAILED_STATS) +
-        _("Next Ancient Soul:\n    %s Tessarins\n\n", shortenNumber(user.getHeroSoulsToNextAncientSoul())) +
+        _n("Next Ancient Soul:\n    %s Tessarin\n\n", "Next Ancient Soul:\n    %s Tessarins\n\n", toNext,
+           numberInWords(toNext)) +
         _("Ancient Souls can be fed to Outsiders for powerful benefits. There is no benefit for unspent Ancient "
           "Souls.\n\n") +
         _("Ancient Souls are gained by sacrificing Tessarins (spent and unspent) through Transcension.");

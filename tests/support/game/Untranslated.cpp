@@ -1,0 +1,152 @@
+#include "support/game/Untranslated.h"
+
+#include "core/data/StaticData.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/text/TextField.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <regex>
+
+namespace ostrevan {
+namespace {
+
+/// The letters that the test language gives in place of plain ones, and the padding that lengthens its texts.
+constexpr std::string_view MARKS[] = {"á", "é", "í", "ó", "ú", "ý", "ç", "ñ", "Á",
+                                      "É", "Í", "Ó", "Ú", "Ý", "Ç", "Ñ", "~"};
+
+/// The static tables whose names and descriptions stay English, and the columns that hold them.
+constexpr std::string_view ENGLISH_TABLES[] = {"heroes",     "monsters",    "zones",        "ancients",
+                                               "outsiders",  "upgrades",    "achievements", "itemBonusTypes",
+                                               "itemImages", "premiumItems"};
+constexpr std::string_view ENGLISH_COLUMNS[] = {
+    "name", "description", "flavorText", "effectDescription", "title", "specialSkillDescription", "rewardText"};
+
+/// A piece of a static text shorter than this could hide a word of anything around it.
+constexpr std::size_t SHORTEST_PIECE = 3;
+
+/// An amount as the game writes it, with its sign, separators and suffix ("+1,234K", "3.700e22", "25%", "x10"), a
+/// clock ("05:32") or a ratio ("3 / 10").
+const std::regex NUMBER(R"([+\-x]?[0-9][0-9,.' :/]*(e[0-9]+|[KMBTqQsSONdUD])?)");
+/// What a placeholder of a static text is filled with.
+const std::regex PLACEHOLDER(R"(%(\([A-Za-z0-9_]{2,}\))?[0-9]{0,2}(\.[0-9]+)?[sdf]|%[0-9]%?)");
+
+bool hasMark(std::string_view text) {
+    return std::ranges::any_of(MARKS, [&](std::string_view mark) { return text.find(mark) != std::string::npos; });
+}
+
+bool hasLetter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+/// The field, the widget that holds it, and the nodes above them, nearest first.
+using Path = std::vector<const Node*>;
+
+bool isAt(const Path& path, std::string_view place) {
+    const std::size_t slash = place.find('/');
+    const std::string_view name = slash == std::string_view::npos ? place : place.substr(slash + 1);
+    if (path.empty() || (path[0]->name() != name && (path.size() < 2 || path[1]->name() != name))) return false;
+    if (slash == std::string_view::npos) return true;
+    return std::any_of(path.begin() + 1, path.end(),
+                       [holder = place.substr(0, slash)](const Node* node) { return node->name() == holder; });
+}
+
+bool isAtAny(const Path& path, const std::vector<std::string>& places) {
+    return std::ranges::any_of(places, [&](const std::string& place) { return isAt(path, place); });
+}
+
+/// What is left of a text once the static data's pieces and the numbers are taken out of it.
+std::string withoutExemptParts(std::string text, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+        std::string rest;
+        std::size_t from = 0;
+        for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, from)) {
+            rest.append(text, from, at - from).push_back(' ');
+            from = at + piece.size();
+        }
+        text = rest.append(text, from);
+    }
+    return std::regex_replace(text, NUMBER, " ");
+}
+
+/// The pieces of the static texts between their placeholders, longest first, so that a long piece goes before a
+/// short one that it holds.
+std::vector<std::string> piecesOf(const std::vector<std::string>& texts) {
+    std::vector<std::string> pieces;
+    for (const std::string& text : texts)
+        for (std::sregex_token_iterator piece(text.begin(), text.end(), PLACEHOLDER, -1), end; piece != end; ++piece)
+            if (piece->length() >= static_cast<std::ptrdiff_t>(SHORTEST_PIECE) && hasLetter(piece->str()))
+                pieces.push_back(*piece);
+    std::ranges::sort(pieces, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    return pieces;
+}
+
+class Sweep {
+public:
+    explicit Sweep(const TranslationExemptions& exemptions)
+        : _exemptions(exemptions), _pieces(piecesOf(exemptions.englishData)) {}
+
+    void visit(const Node& node, Rect clip) {
+        if (!node.isShown() || node.alpha() <= 0 || node.name() == "console") return;
+        if (node.clipRect()) clip = clip.intersection(node.globalMatrix().apply(*node.clipRect()));
+        if (clip.isEmpty()) return;
+        if (const auto text = dynamic_cast<const TextField*>(&node)) return visitText(*text, clip);
+        if (const auto sprite = dynamic_cast<const Sprite*>(&node)) {
+            _path.push_back(&node);
+            for (const NodePtr& child : sprite->children())
+                visit(*child, clip);
+            _path.pop_back();
+        }
+    }
+
+    std::vector<std::string> found() && { return std::move(_found); }
+
+private:
+    void visitText(const TextField& field, const Rect& clip) {
+        const std::string& text = field.text();
+        if (!hasLetter(text) || hasMark(text)) return;
+        if (field.globalMatrix().apply(field.textBounds()).intersection(clip).isEmpty()) return;  // scrolled away
+        Path path{&field};
+        path.insert(path.end(), _path.rbegin(), _path.rend());
+        if (field.isEditable() || isAtAny(path, _exemptions.playersWords) || isAtAny(path, _exemptions.ownNames) ||
+            isAtAny(path, _exemptions.servicesWords))
+            return;
+        if (!hasLetter(withoutExemptParts(text, _pieces))) return;
+        std::string names;
+        for (const Node* holder : _path)
+            if (!holder->name().empty()) names += holder->name() + "/";
+        _found.push_back("\"" + text + "\" (" + names + (field.name().empty() ? "?" : field.name()) + ")");
+    }
+
+    const TranslationExemptions& _exemptions;
+    const std::vector<std::string> _pieces;
+    std::vector<const Node*> _path;
+    std::vector<std::string> _found;
+};
+
+}  // namespace
+
+std::vector<std::string> englishDataTexts() {
+    std::vector<std::string> texts;
+    const StaticData& data = StaticData::instance();
+    for (const std::string_view table : ENGLISH_TABLES) {
+        if (!data.hasTable(table)) continue;
+        for (const auto& [key, row] : data.getTable(table).items())
+            for (const std::string_view column : ENGLISH_COLUMNS)
+                if (const auto cell = row.find(column); cell != row.end() && cell->is_string())
+                    texts.push_back(cell->get<std::string>());
+    }
+    return texts;
+}
+
+std::vector<std::string> untranslatedTexts(const Stage& stage, const TranslationExemptions& exemptions) {
+    Sweep sweep(exemptions);
+    const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
+    sweep.visit(*stage.gpuRoot(), everywhere);
+    sweep.visit(*stage.classicRoot(), everywhere);
+    return std::move(sweep).found();
+}
+
+}  // namespace ostrevan
