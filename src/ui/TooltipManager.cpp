@@ -5,13 +5,12 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ostrevan {
 
 namespace {
 
-constexpr int HEADER_FONT_SIZE = 17;
-constexpr int BODY_FONT_SIZE = 16;
 constexpr double HEADER_GAP = 5;
 /// What the box is higher than its two texts.
 constexpr double BOX_PADDING = 38;
@@ -27,6 +26,9 @@ void GenericTooltip::setup() {
     _header = textField("header");
     _body = textField("body");
     _background = _display->child("background");
+    // The layout sets the sizes; a shrunk text goes back to them.
+    _headerSize = _header->format().size;
+    _bodySize = _body->format().size;
     disableMouse();
     hide();
 }
@@ -51,8 +53,15 @@ void GenericTooltip::showCentred(std::string_view header, std::string_view body,
 }
 
 void GenericTooltip::setTexts(std::string_view header, std::string_view body) {
+    // Cleared first: an equal text would otherwise keep the shrinking of an earlier showing.
+    for (const TextFieldPtr& field : {_header, _body})
+        TextManager::clear(field);
     TextManager::setText(_header, header);
     TextManager::setText(_body, body);
+    fitBox();
+}
+
+void GenericTooltip::fitBox() {
     _body->setY(_header->textHeight() + HEADER_GAP);
     _background->setHeight(_header->textHeight() + _body->textHeight() + BOX_PADDING);
     // Down to the box's edge and no further, so that the display measures as the box does.
@@ -64,6 +73,42 @@ void GenericTooltip::fitHeight(double height) {
     _body->setHeight(std::max(0.0, height - BOX_PADDING - _header->textHeight()));
     _body->shrinkToFit();
     _background->setHeight(_header->textHeight() + _body->textHeight() + BOX_PADDING);
+}
+
+void GenericTooltip::keepClearOf(const std::vector<Rect>& kept, double top) {
+    const Matrix toSpace = space().globalMatrix().inverted();
+    const double left = _display->x();
+    const double right = left + _background->width();
+    // The rectangles in the box's column, from the top down.
+    std::vector<Rect> inColumn;
+    for (const Rect& each : kept)
+        if (const Rect rect = toSpace.apply(each); rect.x < right && rect.right() > left) inColumn.push_back(rect);
+    std::ranges::sort(inColumn, {}, &Rect::y);
+
+    // The gaps between them, each as its top and bottom.
+    std::vector<std::pair<double, double>> gaps;
+    double from = top;
+    for (const Rect& rect : inColumn) {
+        if (rect.y > from) gaps.emplace_back(from, rect.y);
+        from = std::max(from, rect.bottom());
+    }
+    if (screenHeight() > from) gaps.emplace_back(from, screenHeight());
+    if (gaps.empty()) return;
+
+    const double wanted = _display->y();
+    const double height = _background->height();
+    std::optional<double> best;
+    for (const auto& [gapTop, gapBottom] : gaps)
+        if (gapBottom - gapTop >= height) {
+            const double y = std::clamp(wanted, gapTop, gapBottom - height);
+            if (!best || std::abs(y - wanted) < std::abs(*best - wanted)) best = y;
+        }
+    if (!best) {
+        const auto highest = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second - gap.first; });
+        fitHeight(highest->second - highest->first);
+        best = highest->first;
+    }
+    _display->setY(*best);
 }
 
 void GenericTooltip::positionToAnchor(const Node& anchor) {
@@ -86,16 +131,19 @@ TooltipManager& TooltipManager::instance() {
 }
 
 void TooltipManager::autoSizeTextFields(bool header, bool body) {
-    if (header) TextManager::autoSizeTextField(_header);
+    // The header is one line, which its box holds at full size: it shrinks to its width, and a line break at its
+    // end, as an item's name has, leaves it as it is.
+    if (header) TextManager::autoSizeTextField(_header, TextManager::DEFAULT_FIT, TextManager::Fit::Width);
     if (body) TextManager::autoSizeTextField(_body);
     _hiddenRevert = _hiddenRevert || header || body;
+    if (header || body) fitBox();
 }
 
 void TooltipManager::onHide() {
     GenericTooltip::onHide();
     if (!std::exchange(_hiddenRevert, false)) return;
-    TextManager::setFontSize(_header, HEADER_FONT_SIZE);
-    TextManager::setFontSize(_body, BODY_FONT_SIZE);
+    _header->setFontSize(_headerSize);
+    _body->setFontSize(_bodySize);
 }
 
 }  // namespace ostrevan

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ostrevan {
 
@@ -19,13 +20,21 @@ public:
     void positionToAnchor(const Node& anchor);
     /// Shrinks the body's letters until the box is at most `height` high. The next texts start at full size again.
     void fitHeight(double height);
+    /// Moves the box up or down as little as it can, so that it covers none of `kept` (on the stage) and stays between
+    /// `top` and the stage's bottom. Where no gap is high enough, the body shrinks to fit the highest.
+    void keepClearOf(const std::vector<Rect>& kept, double top);
 
 protected:
     void setup() override;
     void onHide() override { _nextTouch.disconnect(); }
 
+    /// The body below the header, and the box around both, as the texts now measure.
+    void fitBox();
+
     TextFieldPtr _header;
     TextFieldPtr _body;
+    double _headerSize = 0;  ///< as the layout writes them
+    double _bodySize = 0;
 
 private:
     void setTexts(std::string_view header, std::string_view body);

@@ -13,6 +13,7 @@
 #include "models/mercenaries/Mercenary.h"
 #include "models/mercenaries/Quests.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/text/TextField.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -111,6 +112,36 @@ protected:
 
 TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
     expectLegible({{"equipment_empty", "itemsScreen", [&] { hud().showItems(); }}});
+
+    // Beside its price, the label of the purchase has the room of its button, and needs no shrinking for it.
+    hud().showItems();
+    advance(300);
+    const auto getMore = std::dynamic_pointer_cast<Sprite>(findNode("getMoreButton"));
+    ASSERT_TRUE(getMore);
+    TextFieldPtr label;
+    for (const NodePtr& part : getMore->children())
+        if (const auto text = std::dynamic_pointer_cast<TextField>(part)) label = text;
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->isShrunk()) << label->text() << " shrunk to " << label->shownFontSize();
+    closeAll();
+
+    // Four worn and one in the pile, whose tooltip reaches down to the pile's buttons. It shows the same every time.
+    run("additem 5");
+    const auto tapThePile = [&] {
+        hud().showItems();
+        advance(300);
+        tapNode("slot" + std::to_string(items().equipmentSlots + 1));
+    };
+    expectLegible({
+        {"equipment_one_in_the_pile_tooltip", "overlay_tooltip", tapThePile},
+        {"equipment_one_in_the_pile_tooltip_again", "overlay_tooltip",
+         [&] {
+             tapThePile();
+             advance(300);
+             // Its press hides the tooltip, and its release shows it again.
+             tapNode("slot" + std::to_string(items().equipmentSlots + 1));
+         }},
+    });
 
     fillEverySlot();
     const int pileSlot = items().equipmentSlots + 1;

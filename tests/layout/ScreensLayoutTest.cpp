@@ -3,6 +3,7 @@
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "layout/LayoutPlay.h"
@@ -15,13 +16,17 @@
 #include "platform/native/local/LocalGamesService.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/text/TextField.h"
 #include "services/games/GameServicesManager.h"
 #include "services/social/FacebookManager.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PatchNotes.h"
+
+#include <string>
 
 namespace ostrevan {
 namespace {
@@ -148,6 +153,76 @@ TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     arrangeLateGame();
     expectLegible(renamed(progressScreens(), "late_"));
     expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
+}
+
+TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
+    user().soundsEnabled = user().musicEnabled = false;
+    user().persistentVars->allVisualEffects = user().persistentVars->preloadAds = false;
+    popups().showOptions();
+    advance(500);
+    expectLegible("options_switched_off", _("Options"));
+    const ClipPtr& menu = popups().getPopup("options")->display();
+    for (const char* button : {"soundsButton", "musicButton", "effectsButton", "preloadAds"}) {
+        const auto label = menu->child<TextField>(std::string(button) + ".label");
+        const NodePtr strike = menu->child(std::string(button) + ".redStrike");
+        ASSERT_TRUE(strike->isShown()) << button;
+        std::vector<Rect> strokes;
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(strike); sprite && sprite->numChildren() > 0) {
+            for (const NodePtr& stroke : sprite->children())
+                strokes.push_back(stroke->globalBounds());
+        } else {
+            strokes.push_back(strike->globalBounds());
+        }
+        const std::vector<Rect> lines = label->lineBounds();
+        ASSERT_EQ(strokes.size(), lines.size()) << label->text() << ": a stroke for each line";
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Rect line = label->globalMatrix().apply(lines[index]);
+            const Rect& stroke = strokes[index];
+            // Level, through the line's middle, and from one end of its letters to the other.
+            EXPECT_NEAR(stroke.center().y, line.center().y, 1.5) << label->text() << ", line " << index;
+            EXPECT_LT(stroke.height, line.height) << label->text() << ", line " << index;
+            EXPECT_LE(stroke.x, line.x) << label->text() << ", line " << index;
+            EXPECT_GE(stroke.right(), line.right()) << label->text() << ", line " << index;
+        }
+    }
+}
+
+TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
+    const auto openChests = [&](const std::vector<int>& heroes, int count) {
+        popups().showUnpackExalted(heroes);
+        advance(300);
+        for (int chest = 0; chest < count; ++chest) {
+            tapNode("chest" + std::to_string(chest));
+            advance(1100);  // the hero rises out of it
+        }
+    };
+    // The popup in the middle, and in it the row of chests, each with its hero and name above and below its middle.
+    const auto expectCentred = [&](const std::string& moment, int chests) {
+        const auto popup = popups().getPopup("unpackHeroes");
+        ASSERT_TRUE(popup) << moment;
+        const Rect frame = popup->display()->child("bg")->globalBounds();
+        EXPECT_NEAR(frame.x, SCREEN_WIDTH - frame.right(), 1) << moment << ": the frame";
+        const auto middleOf = [&](const std::string& part, int chest) {
+            return popup->display()->child(part + std::to_string(chest))->globalBounds().center().x;
+        };
+        EXPECT_NEAR(middleOf("chest", 0) + middleOf("chest", chests - 1), 2 * frame.center().x, 1)
+            << moment << ": the row";
+        for (int chest = 0; chest < chests; ++chest)
+            for (const char* part : {"portrait", "heroName"})
+                EXPECT_NEAR(middleOf(part, chest), middleOf("chest", chest), 1) << moment << ": " << part << chest;
+    };
+    for (int opened = 0; opened <= 3; ++opened) {
+        const std::string moment = "unpack_exalted_" + std::to_string(opened) + "_open";
+        openChests({2, 5, 9}, opened);
+        expectLegible(moment, _("Transcendent Adventurers"));
+        expectCentred(moment, 3);
+        closeAll();
+    }
+    for (const std::vector<int>& heroes : {std::vector{4}, std::vector{4, 7}}) {
+        openChests(heroes, static_cast<int>(heroes.size()));
+        expectCentred("unpack_exalted_of_" + std::to_string(heroes.size()), static_cast<int>(heroes.size()));
+        closeAll();
+    }
 }
 
 TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {

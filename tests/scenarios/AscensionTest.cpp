@@ -2,12 +2,15 @@
 #include "core/numbers/BigNumber.h"
 #include "core/text/Formatters.h"
 #include "framework/console/Console.h"
+#include "gamelib/battle/BattleManager.h"
+#include "gamelib/world/GpuEffectsManager.h"
 #include "models/StaticDataWrapper.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -158,6 +161,23 @@ TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
     EXPECT_EQ(user().heroCollection->getById(5).epicLevel, 2);
     EXPECT_EQ(user().heroCollection->getById(20).level, 0);
     EXPECT_EQ(user().currentZoneHeight, 1);
+}
+
+TEST_F(HeroPages, TheDrellFloatersOfTheOldWorldGoWithIt) {
+    launch();
+    arrangeLateGame();
+    openHeroPage(20);
+    battle().gpuEffects().showGoldGain({320, 500}, BigNumber(35579));
+    const auto floaters = std::dynamic_pointer_cast<Sprite>(findNode("floaters"));
+    ASSERT_TRUE(floaters);
+    ASSERT_EQ(floaters->numChildren(), 1);
+
+    tap(buyButtonOf(Upgrade::ASCENSION_ID));
+    stepFrames();
+    tapText("Yes");
+    stepFrames();
+    ASSERT_EQ(user().currentZoneHeight, 1) << "transcended";
+    EXPECT_EQ(floaters->numChildren(), 0);
 }
 
 TEST_F(HeroPages, AJunkPileStopsTheAscensionWithTheSalvageMessage) {

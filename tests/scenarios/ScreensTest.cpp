@@ -296,6 +296,55 @@ TEST_F(Screens, AGoalReachedWhileTheAchievementsAreOpenWaitsForTheNextOpeningBut
     EXPECT_TRUE(partOf<Sprite>("achievements", "achievementGroup_totalClicks")->child("claimButton")->visible());
 }
 
+TEST_F(Screens, TheLegendOfLargeNumbersKeepsToItsColumnsDownToItsLastRow) {
+    hud().showSymbolHelp();
+    advance(500);
+    const NodePtr legend = partOf("symbols", "legend");
+    ASSERT_TRUE(legend);
+    const Bitmap shot = screenshot();
+    const Rect area = legend->globalBounds().intersection({0, 0, stage().width(), stage().height()});
+    const auto isLetter = [&](int x, int y) {
+        const std::uint32_t pixel = shot.at(x, y);
+        return (pixel & 0xFF) > 0xD0 && (pixel >> 8 & 0xFF) > 0xD0 && (pixel >> 16 & 0xFF) > 0xD0;
+    };
+    // The rows of letters, each seen from above as the columns of pixels that hold letters, and where each column of
+    // the legend begins: after a gap wider than a word's blank.
+    const int left = static_cast<int>(area.x);
+    const int right = static_cast<int>(area.right());
+    std::vector<std::vector<bool>> rows;
+    bool inRow = false;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        std::vector<bool> line(static_cast<std::size_t>(right - left));
+        for (int x = left; x < right; ++x)
+            line[static_cast<std::size_t>(x - left)] = isLetter(x, y);
+        if (std::ranges::find(line, true) == line.end()) {
+            inRow = false;
+            continue;
+        }
+        if (!inRow) rows.emplace_back(line.size());
+        inRow = true;
+        for (std::size_t x = 0; x < line.size(); ++x)
+            if (line[x]) rows.back()[x] = true;
+    }
+    constexpr int COLUMN_GAP = 12;
+    std::vector<std::vector<int>> columnStarts;
+    for (const std::vector<bool>& row : rows) {
+        std::vector<int>& starts = columnStarts.emplace_back();
+        int lastLetter = -COLUMN_GAP;
+        for (int x = 0; x < static_cast<int>(row.size()); ++x)
+            if (row[static_cast<std::size_t>(x)]) {
+                if (x - lastLetter >= COLUMN_GAP) starts.push_back(x);
+                lastLetter = x;
+            }
+    }
+    ASSERT_GE(columnStarts.size(), 3u) << "the legend's rows";
+    const std::vector<int>& last = columnStarts.back();
+    const std::vector<int>& above = columnStarts[columnStarts.size() - 2];
+    ASSERT_EQ(last.size(), above.size()) << "the columns of the last two rows";
+    for (std::size_t column = 0; column < last.size(); ++column)
+        EXPECT_NEAR(last[column], above[column], 3) << "column " << column;
+}
+
 TEST_F(Screens, TheHelpLeavesTheFloatersOffWhileTheEquipmentIsOpenBelowIt) {
     GpuEffectsManager& effects = battle().gpuEffects();
     hud().open("items", std::make_shared<GpuPopup>());  // stands for the equipment, which turns them off itself

@@ -30,8 +30,10 @@ void setFittedText(const TextFieldPtr& field, std::string_view text);
 void clear(const TextFieldPtr& field);
 
 enum class Fit { WidthAndHeight, Width, Height };
+/// A little room to spare around a fitted text.
+inline constexpr double DEFAULT_FIT = 1.06;
 /// Lowers the size, down to 1, until the text's extent times `factor` fits the field.
-void autoSizeTextField(const TextFieldPtr& field, double factor = 1.06, Fit mode = Fit::WidthAndHeight);
+void autoSizeTextField(const TextFieldPtr& field, double factor = DEFAULT_FIT, Fit mode = Fit::WidthAndHeight);
 /// Does nothing without an alignment.
 void alignTextField(const TextFieldPtr& field, std::optional<HAlign> align = std::nullopt);
 /// Does nothing for -1.

@@ -204,7 +204,10 @@ void BattleManager::onUserReset() {
     _userData->needsActionBarUpdate = true;
     _userData->comboer().reset();
     _guildManager->reset();
-    if (isSetUp()) _gpuEffects->allVisualEffects = _userData->persistentVars->allVisualEffects;
+    if (isSetUp()) {
+        _gpuEffects->clearWorldEffects();
+        _gpuEffects->allVisualEffects = _userData->persistentVars->allVisualEffects;
+    }
 }
 
 void BattleManager::onSaveTimer() {

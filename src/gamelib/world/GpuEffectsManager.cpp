@@ -139,6 +139,12 @@ void GpuEffectsManager::clear() {
     _canvas->addChild(_textHolder);
 }
 
+void GpuEffectsManager::clearWorldEffects() {
+    for (const NodePtr& effect : std::vector(_canvas->children()))
+        if (effect != _textHolder) effect->dispose();
+    _textHolder->removeChildren(true);
+}
+
 ParticleSystemPtr GpuEffectsManager::makeParticles(std::optional<EmitterConfig>& config, std::string_view file) {
     if (!config) {
         const auto xml = readFile(assetPath(file));

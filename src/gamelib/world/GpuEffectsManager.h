@@ -48,6 +48,8 @@ public:
     void removeByName(std::string_view name);
     /// Takes all off the canvas but the floaters.
     void clear();
+    /// The floaters and sparks of a world that has ended go with it.
+    void clearWorldEffects();
 
 private:
     /// Null when the emitter's file is missing.

@@ -113,9 +113,9 @@ void ItemSlotUI::showTooltip() {
     if (!_item) return;
     const TooltipText text = _item->getTooltip();
     TooltipManager& tooltip = TooltipManager::instance();
-    tooltip.autoSizeTextFields(true, false);
     tooltip.showCentred(text.header, text.body);
-    _itemsScreen.keepTooltipOffTheTitleRow();
+    tooltip.autoSizeTextFields(true, false);  // once the texts are in, so that every showing fits them alike
+    _itemsScreen.placeTooltip();
 }
 
 void ItemSlotUI::onTap() {

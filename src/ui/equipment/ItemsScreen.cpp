@@ -55,10 +55,11 @@ constexpr int PILE_COLUMNS = 5;
 // Below the last slot of the list
 constexpr double SALVAGE_BUTTON_DROP = 107;
 constexpr double GET_MORE_BUTTON_DROP = 190;
-constexpr double GET_MORE_LABEL_X = 300;
-constexpr double GET_MORE_LABEL_WIDTH = 170;
-constexpr double PRICE_ICON_X = 390;
-constexpr double PRICE_TEXT_X = 424;
+/// What the ends of the button's face keep free, and the room between its label and the price.
+constexpr double GET_MORE_FACE_PADDING = 18;
+constexpr double GET_MORE_LABEL_GAP = 12;
+/// The price's number stands this far right of its icon's left edge.
+constexpr double PRICE_TEXT_GAP = 34;
 
 PremiumItem threeItems() {
     return PremiumItem(PremiumItemManager::ITEMS_ID);
@@ -152,20 +153,31 @@ void ItemsScreen::buildButtons() {
     _getMoreButton = std::make_unique<LongButton>(_("Get 3 Equipments"), ButtonLook::Panel);
     _getMoreButton->display()->setName("getMoreButton");
     _pileContent->addChild(_getMoreButton->display());
-    const TextFieldPtr& label = _getMoreButton->text();
-    label->setWidth(GET_MORE_LABEL_WIDTH);
-    label->setX(GET_MORE_LABEL_X - (SCREEN_WIDTH / 2 - _getMoreButton->display()->pivotX()) - GET_MORE_LABEL_WIDTH / 2);
     provideBasicButton(
         _getMoreButton->display(), [this] { onGetMore(); }, WITH_PRESS_EFFECT);
 
     _price = _pileContent->add<Sprite>();
     _price->setName("priceTag");
     _price->setTouchable(false);
-    const ImagePtr icon = _price->addChild(centredImage("rubyIcon", {PRICE_ICON_X + COUNT_ICON_SIZE / 2, 0}));
+    const ImagePtr icon = _price->addChild(centredImage("rubyIcon", {COUNT_ICON_SIZE / 2, 0}));
     icon->setSize(COUNT_ICON_SIZE, COUNT_ICON_SIZE);
-    _priceText = addLabel(*_price, {PRICE_TEXT_X, -TITLE_HEIGHT / 2, 80, TITLE_HEIGHT}, 22, HAlign::Left);
+    _priceText = addLabel(*_price, {PRICE_TEXT_GAP, -TITLE_HEIGHT / 2, 80, TITLE_HEIGHT}, 22, HAlign::Left);
     _priceText->setName("itemsPrice");
     GpuTextManager::setText(_priceText, shortenNumber(BigNumber(threeItems().cost())));
+    _priceText->setWidth(std::ceil(_priceText->textWidth()) + 1);  // the tag is as wide as it shows
+    placeGetMoreLabel();
+}
+
+void ItemsScreen::placeGetMoreLabel() {
+    // The label takes what the face leaves beside the price, and the two stand together in the button's middle.
+    const double faceWidth = _getMoreButton->image()->width();
+    const TextFieldPtr& label = _getMoreButton->text();
+    const double priceWidth = PRICE_TEXT_GAP + _priceText->textWidth();
+    label->setWidth(faceWidth - 2 * GET_MORE_FACE_PADDING - GET_MORE_LABEL_GAP - priceWidth);
+    const double labelWidth = label->textWidth();
+    const double left = (faceWidth - labelWidth - GET_MORE_LABEL_GAP - priceWidth) / 2;
+    label->setX(left + (labelWidth - label->boxWidth()) / 2);  // the text is centred in its box
+    _price->setX(SCREEN_WIDTH / 2 - _getMoreButton->display()->pivotX() + left + labelWidth + GET_MORE_LABEL_GAP);
 }
 
 void ItemsScreen::update() {
@@ -201,10 +213,22 @@ void ItemsScreen::setupSlots() {
     updateExtraButtons();
 }
 
-void ItemsScreen::keepTooltipOffTheTitleRow() {
-    // The pile's title row holds its help: a tooltip stands below it.
-    const ClipPtr& tooltip = TooltipManager::instance().display();
-    if (const double top = _display->localToGlobal({0, PILE_TOP}).y; tooltip->y() < top) tooltip->setY(top);
+void ItemsScreen::placeTooltip() {
+    // A tooltip about an item may stand over the pile's other items, but it leaves every other button free.
+    const Rect pile = _pileWindow->globalMatrix().apply(*_pileWindow->clipRect());
+    std::vector<Rect> buttons;
+    const auto keep = [&](const NodePtr& button, bool inPile) {
+        if (!button->isShown()) return;
+        const Rect shown = inPile ? button->globalBounds().intersection(pile) : button->globalBounds();
+        if (!shown.isEmpty()) buttons.push_back(shown);
+    };
+    keep(_closeButton, false);
+    keep(_helpButton, false);
+    for (const auto& slot : _itemSlots)
+        if (slot->equippedBg()) keep(slot->display(), false);
+    keep(_salvageButton->display(), true);
+    keep(_getMoreButton->display(), true);
+    TooltipManager::instance().keepClearOf(buttons, _display->localToGlobal({0, 0}).y);
     noteTooltip();
 }
 
@@ -388,7 +412,7 @@ void ItemsScreen::onGetMore() {
 void ItemsScreen::onItemHelp() {
     TooltipManager& tooltip = TooltipManager::instance();
     tooltip.showCentred(_("Junk Pile"), _("You must salvage all equipments in your Junk Pile in order to transcend."));
-    keepTooltipOffTheTitleRow();
+    placeTooltip();
     _helpPress = Stage::instance().events().mouseDown.connect([this](const MouseEvent&) {
         TooltipManager::instance().hide();
         _helpPress.disconnect();

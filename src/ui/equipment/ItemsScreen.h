@@ -47,8 +47,8 @@ public:
     void onItemSeen();
     /// A slot or the help mark has shown the tooltip, which goes when the screen does.
     void noteTooltip() { _showsTooltip = true; }
-    /// Moves the tooltip that was just shown below the pile's title row, and notes it.
-    void keepTooltipOffTheTitleRow();
+    /// Moves the tooltip that was just shown off the screen's buttons, and notes it.
+    void placeTooltip();
 
     void dispose() override;
 
@@ -56,6 +56,7 @@ private:
     void buildHeader();
     void buildPile();
     void buildButtons();
+    void placeGetMoreLabel();
     void updateExtraButtons();
     Point slotPlace(std::size_t index) const;
 

@@ -32,7 +32,6 @@ constexpr Point BURST_OFFSET{41, 43};
 constexpr double SECONDS_PER_BURST_FRAME = 0.016;
 constexpr double REVEAL_SECONDS = 1;
 constexpr double CHEST_SOUND_DELAY = 0.01;
-constexpr double SHIFT_RIGHT = 17;
 /// A closed chest starts its idle loop on a frame drawn from [1, 15).
 constexpr int FIRST_IDLE_FRAME = 1;
 constexpr int IDLE_FRAMES_END = 15;
@@ -66,10 +65,12 @@ void UnpackExaltedScreen::setup() {
                                 : _n("You have received %s Transcendent Adventurer!",
                                      "You have received %s Transcendent Adventurers!", _heroes.size(), _heroes.size()));
 
-    if (_heroes.size() == 1) {
-        clip(chest(0))->setX(clip(chest(1))->x());
-        textField(heroName(0))->setX(textField(heroName(1))->x());
-    }
+    // Fewer chests than places stand in the middle of the row.
+    const double shift =
+        (MAX_CHESTS - static_cast<double>(_heroes.size())) / 2 * (clip(chest(1))->x() - clip(chest(0))->x());
+    for (int index = 0; index < static_cast<int>(_heroes.size()); ++index)
+        for (const NodePtr& part : {NodePtr(clip(chest(index))), NodePtr(textField(heroName(index)))})
+            part->setX(part->x() + shift);
     for (int index = 0; index < MAX_CHESTS; ++index) {
         const ClipPtr box = clip(chest(index));
         const TextFieldPtr name = textField(heroName(index));
@@ -91,6 +92,7 @@ void UnpackExaltedScreen::setup() {
             continue;
         }
         const ImagePtr portrait = HeroEmbeds::getHeroAvatar(*hero, true);
+        portrait->setName("portrait" + std::to_string(index));
         portrait->setPosition(box->position() + PORTRAIT_OFFSET);
         portrait->setTouchable(false);
         portrait->setVisible(false);
@@ -107,7 +109,6 @@ void UnpackExaltedScreen::setup() {
     setText("rubyCost.amount", shortenNumber(giftPrice()));
 
     centerToScreen(SCREEN_WIDTH, screenHeight(), _display->child("bg"));
-    _display->setX(_display->x() + SHIFT_RIGHT);
     createUnderlay(DIMMED);
 
     setText("clickMessage", _("Tap to open!"));
@@ -161,9 +162,12 @@ void UnpackExaltedScreen::onAllOpened() {
                                     _gildsRestored, _gildsRestored));
         _display->child("gildsRestored")->setVisible(true);
     }
-    if (_zoneReward && _userData.numberOfUncollectedEpicHeroes() >= 2)
-        _display->child("openAllButton")->setVisible(true);
-    _display->child("closeButton")->setVisible(true);
+    const bool offersAll = _zoneReward && _userData.numberOfUncollectedEpicHeroes() >= 2;
+    _display->child("openAllButton")->setVisible(offersAll);
+    // Beside "Open All", or alone in the middle.
+    const NodePtr& close = _display->child("closeButton");
+    if (!offersAll) close->setX(_display->child("bg")->width() / 2);
+    close->setVisible(true);
 }
 
 void UnpackExaltedScreen::onOpenAll() {

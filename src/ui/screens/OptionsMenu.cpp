@@ -3,6 +3,7 @@
 #include "core/config/BuildFlags.h"
 #include "core/config/Settings.h"
 #include "core/text/Translate.h"
+#include "framework/assets/Atlases.h"
 #include "framework/console/Console.h"
 #include "framework/gpu/GpuUtils.h"
 #include "framework/ui/ScreenMetrics.h"
@@ -246,15 +247,18 @@ void OptionsMenu::setStrike(const char* button, bool isOff) {
 void OptionsMenu::placeStrikes() {
     constexpr double OVERHANG = 8;  // beyond each end of the text
     for (const char* button : {"soundsButton", "musicButton", "notificationsButton", "effectsButton", "preloadAds"}) {
-        const NodePtr strike = clip(button)->child("redStrike");
+        const auto strike = clip(button)->child<Sprite>("redStrike");
+        strike->removeChildren();
         const TextFieldPtr label = textField(std::string(button) + ".label");
-        const Rect text = label->textBounds();
-        const double width = text.width + 2 * OVERHANG;
-        strike->setWidth(width);
-        strike->setPivot(width / 2, strike->height() / 2);
-        strike->setPosition(label->x() + text.x + text.width / 2, label->y() + text.y + text.height / 2);
-        // A label of two lines is struck from corner to corner, through both.
-        strike->setRotation(label->numLines() > 1 ? -std::atan2(text.height / 2, width) : 0);
+        // Each line of the label is struck through its own middle, level, as a label of one line is.
+        for (const Rect& line : label->lineBounds()) {
+            const ImagePtr stroke = strike->addChild(atlasImage("red_strike"));
+            const double width = line.width + 2 * OVERHANG;
+            stroke->setWidth(width);
+            stroke->setPivot(width / 2, stroke->height() / 2);
+            stroke->setPosition(label->x() + line.x + line.width / 2, label->y() + line.y + line.height / 2);
+            stroke->setTouchable(false);
+        }
     }
 }
 

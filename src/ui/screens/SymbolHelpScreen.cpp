@@ -7,10 +7,13 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
 #include "models/UserData.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Shape.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,8 +26,13 @@ constexpr double ROW_SPACING = 125;
 constexpr double ROW_X = 18;
 constexpr double LEGEND_X = 25;
 constexpr double LEGEND_GAP = 75;
+constexpr double LEGEND_WIDTH = 500;
+constexpr int LEGEND_SIZE = 17;
+constexpr double LEGEND_COLUMN_GAP = 14;
 constexpr Point CLOSE_BUTTON{576, 38};
 constexpr double BELOW_TOP_BAR = 85;
+/// Between the list's background and the screen's bottom.
+constexpr double BOTTOM_MARGIN = 10;
 constexpr double TALL_ROW = 1.4;
 
 // One line for each letter of the number formatter, in its order: the k-th stands for 1000 to the power k. Each
@@ -70,7 +78,7 @@ void SymbolHelpScreen::setup() {
     _bg = _display->addChild(atlasImage("panel_bg"));
     _bg->setSize(SCREEN_WIDTH, screenHeight() - BELOW_TOP_BAR);
     _scrollBg = _display->addChild(atlasImage("scroll_bg", {10, HEADER_ZONE}));
-    _scrollBg->setSize(620, screenHeight() - HEADER_ZONE - BELOW_TOP_BAR - 10);
+    _scrollBg->setSize(620, screenHeight() - HEADER_ZONE - BELOW_TOP_BAR - BOTTOM_MARGIN);
     _scrollBg->setTouchable(false);
     createDefaultCloseButton()->setPosition(CLOSE_BUTTON.x, CLOSE_BUTTON.y);
     _clipper = _display->add<Sprite>();
@@ -109,17 +117,48 @@ void SymbolHelpScreen::addEntry(std::string_view iconName, const std::string& te
 
 void SymbolHelpScreen::createLegend() {
     const double y = HEADER_ZONE + static_cast<double>(_entries.size()) * ROW_SPACING + LEGEND_GAP;
-    _legend = GpuTextManager::createTextField(LEGEND_X, y, 500, 600, 17, 0xFFFFFF, HAlign::Left, _scrollContent.get());
+    _legend = _scrollContent->add<Sprite>();
     _legend->setName("legend");
-    _legend->setAutoSize(AutoSize::Height);  // the list ends with its last line
-    GpuTextManager::setText(_legend, legendText());
-    _legend->setTouchable(true);
+    _legend->setPosition(LEGEND_X, y);
+
+    // Its first line heads it; the tabs of the others part their columns, which line up whatever the words' widths.
+    const std::vector<std::string> lines = split(legendText(), '\n');
+    std::vector<std::vector<std::string>> columns;
+    std::size_t rows = 0;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (trim(lines[line]).empty()) continue;
+        const std::vector<std::string> cells = split(lines[line], '\t');
+        if (columns.size() < cells.size()) columns.resize(cells.size(), std::vector<std::string>(rows));
+        ++rows;
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            columns[column].emplace_back(column < cells.size() ? trim(cells[column]) : "");
+    }
+
+    const auto addText = [this](double x, double top, const std::string& text) {
+        const TextFieldPtr field = GpuTextManager::createTextField(x, top, LEGEND_WIDTH, 0, LEGEND_SIZE, 0xFFFFFF,
+                                                                   HAlign::Left, _legend.get());
+        field->setAutoSize(AutoSize::Both);
+        GpuTextManager::setText(field, text);
+        return field;
+    };
+    const double top = addText(0, 0, lines.front())->textHeight();
+    double x = 0;
+    double height = top;
+    for (const std::vector<std::string>& column : columns) {
+        const TextFieldPtr field = addText(x, top, join(column, "\n"));
+        x += field->textWidth() + LEGEND_COLUMN_GAP;
+        height = std::max(height, top + field->textHeight());
+    }
+    // Under all of it, so that a drag that starts anywhere on the legend scrolls it too.
+    const ShapePtr ground = Shape::rectangle(std::max(LEGEND_WIDTH, x), height);
+    ground->setAlpha(0);
+    _legend->addChildAt(ground, 0);
 }
 
 void SymbolHelpScreen::setupScroller() {
-    // The content counts from the first row, which stands at the well's top: its end comes to rest at the well's foot.
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        .boundHeight = _scrollBg->height(),
+                        // What shows of the list: from under its header down to its background's bottom
+                        .boundHeight = screenHeight() - BELOW_TOP_BAR - HEADER_ZONE - BOTTOM_MARGIN,
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_scrollContent);
     _scroll.setGpuTouch(_scrollContent);

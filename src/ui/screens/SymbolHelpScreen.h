@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/scroll/Scroller.h"
-#include "platform/scene/text/TextField.h"
 #include "ui/popups/GpuPopup.h"
 #include "ui/widgets/SymbolEntry.h"
 
@@ -44,7 +43,7 @@ private:
     SpritePtr _clipper;
     SpritePtr _scrollContent;
     std::vector<std::unique_ptr<SymbolEntry>> _entries;
-    TextFieldPtr _legend;
+    SpritePtr _legend;  ///< its heading, and a text for each of its columns
     Scroller _scroll;
 };
 

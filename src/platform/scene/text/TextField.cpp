@@ -156,6 +156,15 @@ Rect TextField::textBounds() const {
     return {area.x + (area.width - textWidth()) * shareBefore(_format.align), area.y, textWidth(), textHeight()};
 }
 
+std::vector<Rect> TextField::lineBounds() const {
+    const Rect area = textArea();
+    std::vector<Rect> lines;
+    for (const TextLine& line : layout().lines)
+        lines.push_back(
+            {area.x + TextLayout::indent(line, _format.align, area.width), area.y + line.top, line.width, line.height});
+    return lines;
+}
+
 int TextField::numLines() const {
     return static_cast<int>(layout().lines.size());
 }

@@ -80,6 +80,8 @@ public:
     double textHeight() const;
     /// Where the text lies in the box.
     Rect textBounds() const;
+    /// The same for each line, from the top.
+    std::vector<Rect> lineBounds() const;
     int numLines() const;
     /// The size of the largest letters.
     double shownFontSize() const;
