@@ -164,6 +164,7 @@ void LayoutPlay::arrangeLateGame() {
     player.rubies = 123456;
     player.totalClicks = 98'765'432;
     player.totalKills = 4'321'098.5;
+    player.totalBossKills = 43'210;  // no goal of boss kills is left to reach, and to announce, during the moments
     player.totalHeroLevels = 1'234'567;
     player.numWorldResets = 321;
     player.highestFinishedZone = 2875;
@@ -198,6 +199,7 @@ void LayoutPlay::tapMonsterUntil(const std::function<bool()>& done, int maxTaps)
 void dragListsToTheirEnds(PlayedGame& game, const std::string& moment) {
     for (const ListOnStage& list : listsOnStage(game.stage(), gameRules().bars))
         dragToItsEnd(game, list);
+    game.advance(3000);  // what the drags set off has settled
     const std::vector<std::string> faults = checkListEnds(game.stage(), gameRules().bars);
     for (const std::string& fault : faults)
         ADD_FAILURE() << moment << ": " << fault;

@@ -32,7 +32,8 @@ std::optional<Rect> drawnRect(const Node& node) {
         if (drawn == std::string::npos) return std::nullopt;
         const auto emptyLines = static_cast<int>(letters.size() - drawn - 1);
         Rect rect = text->textBounds();
-        if (const int lines = text->numLines(); lines > emptyLines) rect.height *= double(lines - emptyLines) / lines;
+        if (const int lines = text->numLines(); lines > emptyLines)
+            rect.height *= static_cast<double>(lines - emptyLines) / lines;
         return text->globalMatrix().apply(rect);
     }
     const Rect rect = node.globalBounds();
