@@ -199,11 +199,12 @@ void LayoutPlay::tapMonsterUntil(const std::function<bool()>& done, int maxTaps)
 void dragListsToTheirEnds(PlayedGame& game, const std::string& moment) {
     for (const ListOnStage& list : listsOnStage(game.stage(), gameRules().bars))
         dragToItsEnd(game, list);
-    game.advance(3000);  // what the drags set off has settled
+    // At once: a list that grows as it is shown (the statistics) is measured anew at the next touch only.
     const std::vector<std::string> faults = checkListEnds(game.stage(), gameRules().bars);
     for (const std::string& fault : faults)
         ADD_FAILURE() << moment << ": " << fault;
     if (!faults.empty()) game.saveShot("layout_" + moment + "_list_ends");
+    game.advance(3000);  // what the drags set off settles before the moment is checked
 }
 
 std::vector<LayoutPlay::Moment> LayoutPlay::scrolledToTheirEnds(std::vector<Moment> moments) {
