@@ -18,7 +18,10 @@
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,6 +35,26 @@ constexpr double LIVES_LONG = 10 * 24 * 3600;  // seconds: no mercenary falls du
 /// After the first ascension, where equipment, mercenaries and the summons are all offered.
 class EquipmentLayout : public LayoutPlay {
 protected:
+    /// Each text of the tooltip as it is drawn: its words, their size and where they stand.
+    std::string tooltipAsDrawn() {
+        std::string drawn;
+        std::function<void(const NodePtr&)> read = [&](const NodePtr& node) {
+            if (!node->isShown()) return;
+            if (const auto text = std::dynamic_pointer_cast<TextField>(node)) {
+                const Rect at = text->globalBounds();
+                drawn += fmt::format("\"{}\" {:.1f} at {:.0f},{:.0f} {:.0f}x{:.0f}\n", text->text(),
+                                     text->shownFontSize(), at.x, at.y, at.width, at.height);
+            } else if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node)) {
+                for (const NodePtr& child : sprite->children())
+                    read(child);
+            }
+        };
+        const NodePtr tooltip = findNode("overlay_tooltip");
+        EXPECT_TRUE(tooltip) << "no tooltip is shown";
+        if (tooltip) read(tooltip);
+        return drawn;
+    }
+
     void SetUp() override {
         launchInLanguage();
         user().numWorldResets = 1;
@@ -132,16 +155,26 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
         advance(300);
         tapNode("slot" + std::to_string(items().equipmentSlots + 1));
     };
+    std::vector<std::string> openings;
     expectLegible({
-        {"equipment_one_in_the_pile_tooltip", "overlay_tooltip", tapThePile},
+        {"equipment_one_in_the_pile_tooltip", "overlay_tooltip",
+         [&] {
+             tapThePile();
+             advance(300);
+             openings.push_back(tooltipAsDrawn());
+         }},
         {"equipment_one_in_the_pile_tooltip_again", "overlay_tooltip",
          [&] {
              tapThePile();
              advance(300);
              // Its press hides the tooltip, and its release shows it again.
              tapNode("slot" + std::to_string(items().equipmentSlots + 1));
+             advance(300);
+             openings.push_back(tooltipAsDrawn());
          }},
     });
+    ASSERT_EQ(openings.size(), 2U);
+    EXPECT_EQ(openings[0], openings[1]) << "the second opening draws the tooltip otherwise";
 
     fillEverySlot();
     const int pileSlot = items().equipmentSlots + 1;
