@@ -146,22 +146,53 @@ TEST_F(Catalogues, EveryTranslationKeepsItsPlaceholdersAndEveryStatisticsRowItsC
         ADD_FAILURE() << fault;
 }
 
+/// The texts of the template that are no text with a count, though a count fills them: "%s hours", "%s-%s voskites",
+/// "(cost %s Tessarins)". Each must be a plural entry, so that every language takes its own form for the count.
+std::vector<std::string> countsWithOneForm(const std::string& templatePath) {
+    static const std::regex COUNTED(R"(%[0-9.]*[sd](-%[sd])? (more )?(Tessarins|Voskites|Kessarites|levels(?! up)|)"
+                                    R"(hours|minutes|seconds|days|times|Equipments|Mercenaries|Ancient Souls)\b)",
+                                    std::regex::icase);
+    std::ifstream in(templatePath);
+    std::vector<std::string> found;
+    std::string id;
+    bool inId = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("msgid \"")) {
+            id = line.substr(7, line.size() - 8);
+            inId = true;
+        } else if (inId && line.starts_with("\"")) {
+            id += line.substr(1, line.size() - 2);
+        } else {
+            inId = false;
+            // A plural entry has "msgid_plural" and "msgstr[0]" instead.
+            if (line.starts_with("msgstr \"") && std::regex_search(id, COUNTED)) found.push_back(id);
+        }
+    }
+    return found;
+}
+
+TEST_F(Catalogues, EveryTextThatACountFillsHasItsPluralForms) {
+    EXPECT_EQ(countsWithOneForm(OSTREVAN_CATALOGUE_TEMPLATE), std::vector<std::string>{});
+}
+
 TEST_F(Catalogues, TextsWithACountTakeTheFormsOfTheirLanguage) {
     const auto agesIn = [](const std::string& language) {
         const Catalogue catalogue(readFile(assetPath("locale/" + language + ".mo")).value());
         std::string ages;
-        for (const double days : {1.0, 2.0, 3.0, 5.0, 11.0, 21.0, 100.0, 1.5})
+        for (const double days : {1.0, 2.0, 3.0, 5.0, 11.0, 21.0, 100.0, 1.5, 2.5})
             ages += printf(catalogue.translatePlural("%s day ago", "%s days ago", days), days) + " | ";
         return ages;
     };
     EXPECT_EQ(agesIn("ru_ru"), "1 день назад | 2 дня назад | 3 дня назад | 5 дней назад | 11 дней назад | "
-                               "21 день назад | 100 дней назад | 1.5 дней назад | ");
+                               "21 день назад | 100 дней назад | 1.5 дня назад | 2.5 дня назад | ");
     EXPECT_EQ(agesIn("ar_sa"), "منذ 1 يوم | منذ 2 يومين | منذ 3 أيام | منذ 5 أيام | منذ 11 يومًا | منذ 21 يومًا | "
-                               "منذ 100 يوم | منذ 1.5 يوم | ");
+                               "منذ 100 يوم | منذ 1.5 يوم | منذ 2.5 يوم | ");
     EXPECT_EQ(agesIn("fr_fr"), "il y a 1 jour | il y a 2 jours | il y a 3 jours | il y a 5 jours | il y a 11 jours | "
-                               "il y a 21 jours | il y a 100 jours | il y a 1.5 jours | ");
+                               "il y a 21 jours | il y a 100 jours | il y a 1.5 jour | il y a 2.5 jours | ");
+    EXPECT_EQ(agesIn("pt_br"), "há 1 dia | há 2 dias | há 3 dias | há 5 dias | há 11 dias | há 21 dias | "
+                               "há 100 dias | há 1.5 dia | há 2.5 dias | ");
     EXPECT_EQ(agesIn("en_us"), "1 day ago | 2 days ago | 3 days ago | 5 days ago | 11 days ago | 21 days ago | "
-                               "100 days ago | 1.5 days ago | ");
+                               "100 days ago | 1.5 days ago | 2.5 days ago | ");
 }
 
 TEST(CatalogueCheck, FindsATranslationThatLosesOrGainsAPlaceholderOrAColon) {

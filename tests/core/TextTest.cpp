@@ -185,8 +185,10 @@ TEST_F(Text, IsLookedUpUnderItsTapForm) {
 }
 
 TEST(PluralForms, EachCatalogueChoosesItsFormByItsOwnRule) {
-    const auto formsOf = [](const std::string& rule, std::initializer_list<double> counts) {
-        const Catalogue catalogue(moFile({{"", "Language: xx\nPlural-Forms: " + rule + "\n"}}));
+    const auto formsOf = [](const std::string& rule, std::initializer_list<double> counts,
+                            const std::string& fractions = "") {
+        const std::string fractionLine = fractions.empty() ? "" : "X-Fraction-Plural: " + fractions + "\n";
+        const Catalogue catalogue(moFile({{"", "Language: xx\nPlural-Forms: " + rule + "\n" + fractionLine}}));
         std::string forms = std::to_string(catalogue.pluralFormCount()) + ":";
         for (const double count : counts)
             forms += " " + std::to_string(catalogue.pluralForm(count));
@@ -205,6 +207,11 @@ TEST(PluralForms, EachCatalogueChoosesItsFormByItsOwnRule) {
          "4: 0 1 1 2 3 2"},
         {formsOf("nplurals=2; plural=n;", {0, 1, 5}), "2: 0 1 0"},
         {formsOf("nplurals=2; plural=n % 0 + n / 0;", {7}), "2: 0"},
+        // A count with a fraction: the last form unless the header says otherwise.
+        {formsOf(russian, {1.5, 21.5, 0.5}, "1"), "3: 1 1 1"},
+        {formsOf(russian, {1.5, 5.25}, " last "), "3: 2 2"},
+        {formsOf("nplurals=2; plural=(n > 1);", {0.5, 1.5, 2.5, 1, 2}, "whole"), "2: 0 0 1 0 1"},
+        {formsOf(russian, {1.5, 2.5, 5.5, 11.5}, "whole"), "3: 0 1 2 2"},
     });
     EXPECT_EQ(Catalogue(moFile({{"Yes", "Ja"}})).pluralForm(1), 0u) << "English, without a Plural-Forms";
     EXPECT_EQ(Catalogue().pluralForm(0), 1u);
@@ -214,6 +221,8 @@ TEST(PluralForms, EachCatalogueChoosesItsFormByItsOwnRule) {
           "nplurals=2; plural=x;"s, "nplurals=2; plural=n;;"s, "plural=n; nplurals=2;"s,
           "nplurals=2; plural=" + std::string(100, '(') + "n" + std::string(100, ')') + ";"})
         EXPECT_THROW(formsOf(rule, {}), std::runtime_error) << rule;
+    for (const std::string& fractions : {"3"s, "-1"s, "first"s, "1x"s})
+        EXPECT_THROW(formsOf(russian, {}, fractions), std::runtime_error) << fractions;
 }
 
 TEST_F(Text, WithACountTakesTheFormOfItsLanguage) {

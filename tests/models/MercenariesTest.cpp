@@ -1,8 +1,10 @@
 #include "models/mercenaries/Mercenaries.h"
 
+#include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
 #include "models/items/Items.h"
 #include "models/mercenaries/MercenaryLines.h"
+#include "platform/io/Files.h"
 #include "support/models/RulesTest.h"
 
 #include <gmock/gmock.h>
@@ -210,6 +212,17 @@ TEST_F(MercenariesTest, RewardTextsSuitTheAmount) {
           {RewardType::Rubies, 12.5, "12-13 voskites"},
           {RewardType::Rubies, 150.2, "150 voskites"}})
         EXPECT_EQ(mercenary.getRewardDescriptionText(type, quantity), text);
+
+    // A count in a language of three forms: 21 takes the form of 1, and a range the form of its upper end.
+    installCatalogue(Catalogue(readFile(assetPath("locale/ru_ru.mo")).value()));
+    for (const auto [type, quantity, text] : {Case{RewardType::Souls, 20.5 / 7, "20-21 tessarin"},
+                                              {RewardType::Souls, 21.5 / 7, "21-22 tessarins"},
+                                              {RewardType::Souls, 101.5 / 7, "101 tessarin"},
+                                              {RewardType::Rubies, 20.5, "20-21 voskite"},
+                                              {RewardType::Rubies, 101.2, "101 voskite"},
+                                              {RewardType::Rubies, 150.2, "150 voskites"}})
+        EXPECT_EQ(mercenary.getRewardDescriptionText(type, quantity), text);
+    installCatalogue(Catalogue());
 
     mercenary.name = "Osk";
     mercenary.level = 9;

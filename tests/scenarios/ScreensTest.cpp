@@ -11,6 +11,7 @@
 #include "platform/io/Files.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
 #include "services/games/GameServicesManager.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
@@ -176,6 +177,18 @@ TEST_F(Screens, FreeVoskitesAndAdvancedHelpAppearOnlyWhenTheyMeanSomething) {
     tapText("Advanced Help");
     EXPECT_TRUE(isOpen("adsHolder") && isOpen("options")) << "the help opens above the menu";
     pressKey(Key::BACK);
+
+    // Each count of the help's counter agrees with its own words.
+    for (const auto& [held, pending, reading] :
+         {std::tuple{1, 1, "You hold 1 Tessarin, and 1 more is pending. Once you Transcend you will have 2."},
+          std::tuple{5, 2, "You hold 5 Tessarins, and 2 more are pending. Once you Transcend you will have 7."}}) {
+        user().heroSouls = BigNumber(held);
+        user().primalSouls = BigNumber(pending);
+        popups().showAdvancedHelp();
+        ASSERT_TRUE(isOpen("adsHolder"));
+        EXPECT_THAT(partOf<TextField>("adsHolder", "message2")->text(), HasSubstr(reading));
+        pressKey(Key::BACK);
+    }
 
     openOptions();
     tapText("CONSOLE");

@@ -1,9 +1,11 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "core/text/Translate.h"
 #include "framework/console/Console.h"
 #include "models/UserData.h"
 #include "models/heroes/Hero.h"
 #include "models/heroes/HeroCollection.h"
+#include "platform/io/Files.h"
 #include "platform/scene/input/Events.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
@@ -74,6 +76,27 @@ TEST_F(GildList, YesAfterTheSoulsWereSpentChangesNothing) {
     tapText("Yes");
     EXPECT_EQ(hero(3).epicLevel, 1);
     EXPECT_EQ(user().heroSouls.toString(), "0");
+}
+
+TEST_F(GildList, TheDemoteTooltipCountsTheSoulsInThePlayersLanguage) {
+    const char* const about = "Tap to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 "
+                              "Tessarins.\n\n";
+    for (const auto& [souls, body] : {std::pair{1, "You have 1 Tessarin."}, {5, "You have 5 Tessarins."}}) {
+        arrange(souls);
+        moveTo(centerOf(entry(3)));
+        EXPECT_TRUE(findText("Demote"));
+        EXPECT_TRUE(findText(std::string(about) + body)) << body;
+        moveTo({1, 1});
+    }
+
+    installCatalogue(Catalogue(readFile(assetPath("locale/testlang.mo")).value()));
+    moveTo(centerOf(entry(3)));
+    EXPECT_TRUE(findText("Démóté~~")) << "the header passes the catalogue";
+    EXPECT_TRUE(findText(_("Tap to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 "
+                           "Tessarins.") +
+                         "\n\n" + _n("You have %s Tessarin.", "You have %s Tessarins.", 5, 5)))
+        << "and so does its body";
+    installCatalogue(Catalogue());
 }
 
 TEST_F(GildList, TheListSurvivesTheBackKeyAResetAndADoubleTap) {

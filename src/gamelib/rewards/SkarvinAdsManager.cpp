@@ -75,9 +75,12 @@ void SkarvinAdsManager::prompt(Placement placement) {
     AdOffer offer{.reward = termsOf(placement).reward,
                   .show = [this, placement] { showAds(placement); },
                   .zoneId = zoneOf(placement)};
-    if (placement == Placement::GoldBonus)
-        offer.message = _("Would you like to watch an ad to gain +100% drell bonus for the next %s hours?",
-                          UserData::AD_BONUS_DURATION / 3'600'000);
+    if (placement == Placement::GoldBonus) {
+        const auto hours = UserData::AD_BONUS_DURATION / 3'600'000;
+        offer.message =
+            _n("Would you like to watch an ad to gain +100% drell bonus for the next %s hour?",
+               "Would you like to watch an ad to gain +100% drell bonus for the next %s hours?", hours, hours);
+    }
     _game.dialogs().showAdsPrompt(std::move(offer));
 }
 

@@ -21,8 +21,11 @@ constexpr double SHOWN_PLAIN_ABOVE = 100;
 std::string describeSouls(BigNumber total) {
     const BigNumber whole = total.floor();
     const std::string count = shortenNumber(whole);
-    if (whole.gtN(SHOWN_PLAIN_ABOVE)) return _("%s tessarins", count);
-    if (whole.gtN(SHOWN_AS_RANGE_ABOVE)) return _("%s-%s tessarins", count, shortenNumber(whole.addN(1)));
+    if (whole.gtN(SHOWN_PLAIN_ABOVE)) return _n("%s tessarin", "%s tessarins", whole, count);
+    // A range reads as its upper end: "21-22" takes the form of 22.
+    const BigNumber upper = whole.addN(1);
+    if (whole.gtN(SHOWN_AS_RANGE_ABOVE))
+        return _n("%s-%s tessarin", "%s-%s tessarins", upper, count, shortenNumber(upper));
     const std::string chance = shortenNumber(total.subtract(whole).multiplyN(100));
     if (whole.eqN(0)) return _("%s% chance of a tessarin", chance);
     return _n("+%s tessarin and %s% chance of another", "+%s tessarins and %s% chance of another", whole, count,
@@ -54,8 +57,8 @@ std::string Mercenary::getRewardDescriptionText(RewardType type, double quantity
                   whole, whole, chance);
     case RewardType::Rubies:
         if (whole == 0) return _("%s% chance of a voskite", chance);
-        if (whole > SHOWN_PLAIN_ABOVE) return _("%s voskites", whole);
-        if (whole > SHOWN_AS_RANGE_ABOVE) return _("%s-%s voskites", whole, whole + 1);
+        if (whole > SHOWN_PLAIN_ABOVE) return _n("%s voskite", "%s voskites", whole, whole);
+        if (whole > SHOWN_AS_RANGE_ABOVE) return _n("%s-%s voskite", "%s-%s voskites", whole + 1, whole, whole + 1);
         return _n("+%s voskite and %s% chance of another", "+%s voskites and %s% chance of another", whole, whole,
                   chance);
     default: {

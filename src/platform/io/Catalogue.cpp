@@ -1,5 +1,6 @@
 #include "platform/io/Catalogue.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -17,6 +18,9 @@ constexpr char FORM_SEPARATOR = '\0';
 constexpr std::string_view PLURAL_FORMS = "Plural-Forms:";
 /// What a catalogue without `Plural-Forms` follows.
 constexpr std::string_view ENGLISH_PLURALS = "nplurals=2; plural=(n != 1);";
+/// Our own header: which form a count with a fraction takes. "last", the default; "whole", the form of its whole part
+/// ("1.5" as "1"); or the index of a form.
+constexpr std::string_view FRACTION_PLURAL = "X-Fraction-Plural:";
 
 /// Counts beyond this choose as this does: they are "many" in every language.
 constexpr double LARGEST_COUNT = 1e18;
@@ -52,19 +56,38 @@ std::vector<std::string> formsOf(std::string_view translation) {
     return forms;
 }
 
-/// The value of the header's `Plural-Forms` line, or English's when it has none.
-std::string_view pluralFormsOf(std::string_view header) {
+/// The value of the header's line named `field`, or `absent` when it has none.
+std::string_view headerField(std::string_view header, std::string_view field, std::string_view absent) {
     for (std::size_t at = 0; at < header.size();) {
         std::size_t end = header.find('\n', at);
         if (end == std::string_view::npos) end = header.size();
-        if (const std::string_view line = header.substr(at, end - at); line.starts_with(PLURAL_FORMS))
-            return line.substr(PLURAL_FORMS.size());
+        if (const std::string_view line = header.substr(at, end - at); line.starts_with(field))
+            return line.substr(field.size());
         at = end + 1;
     }
-    return ENGLISH_PLURALS;
+    return absent;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
+
+Catalogue::FractionRule Catalogue::fractionRuleOf(std::string_view header, std::size_t formCount) {
+    const std::string_view value = trimmed(headerField(header, FRACTION_PLURAL, "last"));
+    if (value == "last") return {.byWholePart = false, .form = formCount - 1};
+    if (value == "whole") return {.byWholePart = true};
+    std::size_t form = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), form);
+    if (error != std::errc() || end != value.data() + value.size() || form >= formCount)
+        throw std::runtime_error("The catalogue's X-Fraction-Plural names no form of its own: " + std::string(value));
+    return {.byWholePart = false, .form = form};
+}
 
 /// "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : ...);": the number of forms and the C expression that picks one
 /// for a count `n`, in unsigned arithmetic. It is read once into a tree and evaluated for each count.
@@ -255,7 +278,7 @@ private:
     std::size_t _root = 0;
 };
 
-Catalogue::Catalogue() : _rule(std::make_shared<PluralRule>(ENGLISH_PLURALS)) {}
+Catalogue::Catalogue() : _rule(std::make_shared<PluralRule>(ENGLISH_PLURALS)), _fraction(fractionRuleOf({}, 2)) {}
 
 Catalogue::Catalogue(std::string_view moFile) {
     if (wordAt(moFile, 0) != MAGIC) throw std::runtime_error("Not a catalogue");
@@ -272,7 +295,8 @@ Catalogue::Catalogue(std::string_view moFile) {
             _entries.emplace(id, translation);
         }
     }
-    _rule = std::make_shared<PluralRule>(pluralFormsOf(header));
+    _rule = std::make_shared<PluralRule>(headerField(header, PLURAL_FORMS, ENGLISH_PLURALS));
+    _fraction = fractionRuleOf(header, _rule->formCount());
 }
 
 std::string_view Catalogue::translate(std::string_view id) const {
@@ -289,8 +313,12 @@ std::string_view Catalogue::translatePlural(std::string_view singular, std::stri
 }
 
 std::size_t Catalogue::pluralForm(double count) const {
-    const double magnitude = std::fabs(count);
-    if (!(magnitude == std::floor(magnitude))) return _rule->formCount() - 1;
+    double magnitude = std::fabs(count);
+    if (!(magnitude == std::floor(magnitude))) {
+        if (!_fraction.byWholePart) return _fraction.form;
+        if (std::isnan(magnitude)) return _rule->formCount() - 1;  // no count at all: as many as there may be
+        magnitude = std::floor(magnitude);
+    }
     return _rule->formFor(static_cast<std::uint64_t>(std::min(magnitude, LARGEST_COUNT)));
 }
 

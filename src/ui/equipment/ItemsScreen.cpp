@@ -349,7 +349,9 @@ void ItemsScreen::recalculate() {
 
 void ItemsScreen::offerUpgrade(const std::shared_ptr<Item>& item) {
     const ItemUpgrade upgrade = item->getUpgradeData();
-    const std::string levels = upgrade.levelsRaised == 1 ? _("to next level") : _("%s levels", upgrade.levelsRaised);
+    const std::string levels = upgrade.levelsRaised == 1
+                                   ? _("to next level")
+                                   : _n("%s level", "%s levels", upgrade.levelsRaised, upgrade.levelsRaised);
     const std::string message = _n("Upgrade %s %s for %d kessarite?", "Upgrade %s %s for %d kessarites?",
                                    upgrade.upgradeCost, item->name, levels, static_cast<int>(upgrade.upgradeCost));
     const auto onYes = [this, alive = std::weak_ptr<int>(_alive), item, upgrade] {

@@ -34,8 +34,12 @@ void AdvancedHelpPopup::setup() {
                         }));
     setText("heroSouls", shortenNumber(held) + " (+" + shortenNumber(pending) + ")");
     setText("message2", paragraphs({
-                            _("You hold %s Tessarins, and %s more are pending. Once you Transcend you will have %s.",
-                              shortenNumber(held), shortenNumber(pending), shortenNumber(held.add(pending))),
+                            // TRANSLATORS: "You hold 5 Tessarins, and 2 more are pending. ...": each count in
+                            // its own piece.
+                            _("You hold %s, and %s. Once you Transcend you will have %s.",
+                              _n("%s Tessarin", "%s Tessarins", held, shortenNumber(held)),
+                              _n("%s more is pending", "%s more are pending", pending, shortenNumber(pending)),
+                              shortenNumber(held.add(pending))),
                             _("To Transcend, buy the last upgrade of Solvarra. Your journey starts over, and the "
                               "pending Tessarins are yours."),
                             _("There are two ways to earn Tessarins:"),

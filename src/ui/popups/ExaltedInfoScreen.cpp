@@ -88,10 +88,10 @@ bool ExaltedInfoScreen::hasGilds(int heroId) const {
 void ExaltedInfoScreen::onHover(const Entry& entry) {
     if (!hasGilds(entry.heroId)) return;
     TooltipManager::instance().showTooltip(
-        "Demote",
-        "Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.\n\n"
-        "You have " +
-            numberInWords(_userData.heroSouls) + " Tessarins.",
+        _("Demote"),
+        _("Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.") + "\n\n" +
+            _n("You have %s Tessarin.", "You have %s Tessarins.", _userData.heroSouls,
+               numberInWords(_userData.heroSouls)),
         entry.display);
 }
 

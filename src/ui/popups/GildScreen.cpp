@@ -178,9 +178,11 @@ void GildScreen::onMax(int heroId) {
     const int count = static_cast<int>(std::min(static_cast<double>(transferable), affordable));
     if (count < 2) return;
 
+    const double cost = static_cast<double>(count) * UserData::CHOSEN_GILD_MOVE_COST;
     _uiManager.popupManager().showConfirmation(hero.name() + "\n\n" +
-                                                   _("Promote All to Promote %sx (cost %s Tessarins)", count,
-                                                     static_cast<double>(count) * UserData::CHOSEN_GILD_MOVE_COST),
+                                                   _n("Promote All to Promote %sx (cost %s Tessarin)",
+                                                      "Promote All to Promote %sx (cost %s Tessarins)", cost, count,
+                                                      cost),
                                                [this, alive = _alive, heroId, count] {
                                                    if (!*alive) return;
                                                    for (int move = 0; move < count; ++move) {

@@ -71,7 +71,7 @@ void PopupManager::showConfirmation(const std::string& message, Callback onYes, 
 }
 
 void PopupManager::showSpendRuby(double cost, const std::string& itemName, Callback onYes) {
-    showConfirmation(_("Spend %s Voskites on %s?", cost, itemName), std::move(onYes));
+    showConfirmation(_n("Spend %s Voskite on %s?", "Spend %s Voskites on %s?", cost, cost, itemName), std::move(onYes));
 }
 
 void PopupManager::showTripleOption(const std::string& message, Callback onYes, const std::string& extraText,

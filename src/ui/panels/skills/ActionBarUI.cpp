@@ -240,7 +240,8 @@ void ActionBarUI::useSkillInPosition(int position) {
 void ActionBarUI::updateGoldBonusButton(double now) {
     GpuTextManager::setText(_goldBonusButton.nameText, _("Bonus Drell!"));
     GpuTextManager::setText(_goldBonusButton.descriptionText,
-                            _("Watch an ad! +100% drell for %s hours.", GOLD_BONUS_HOURS));
+                            _n("Watch an ad! +100% drell for %s hour.", "Watch an ad! +100% drell for %s hours.",
+                               GOLD_BONUS_HOURS, GOLD_BONUS_HOURS));
     const bool runs = _userData.isAdBonusActive();
     _goldBonusButton.glow->setVisible(runs);
     _goldBonusButton.shadow->setVisible(runs);
