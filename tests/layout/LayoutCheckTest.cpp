@@ -312,7 +312,8 @@ TEST_F(LayoutChecks, TellsAListThatEndsWhereItShouldFromOneThatDoesNot) {
     struct Case {
         const char* layout;
         std::function<void()> build;
-        const char* fault;  ///< empty for a sound end
+        const char* fault;   ///< empty for a sound end
+        double dragged = 0;  ///< how far the rows move up between their rest and the check
     };
     Sprite& root = gpuRoot();
     const std::vector<Case> cases{
@@ -350,12 +351,22 @@ TEST_F(LayoutChecks, TellsAListThatEndsWhereItShouldFromOneThatDoesNot) {
          },
          "bare ground"},
         {"three rows at their top", [&] { addList(root, 3, 0); }, ""},
-        {"three rows dragged up and left there", [&] { addList(root, 3, 80); }, "no longer than its window"},
+        {"three rows that rest lower in their window and stay there", [&] { addList(root, 3, -40); }, ""},
+        {"three rows dragged up and left there", [&] { addList(root, 3, 0); }, "no longer than its window", 80},
+        {"three rows that rest lower, dragged up by the gap above them", [&] { addList(root, 3, -40); },
+         "moved it 40 up", 40},
+        {"three rows dragged down and left there", [&] { addList(root, 3, 0); }, "moved it 30 down", -30},
     };
     for (const Case& layout : cases) {
         layout.build();
         stepFrames();
-        const std::vector<std::string> faults = checkListEnds(stage(), {"tabBar"});
+        const std::vector<ListOnStage> atRest = listsOnStage(stage(), {"tabBar"});
+        if (layout.dragged != 0) {
+            const NodePtr& holder = dynamic_cast<const Sprite&>(*root.children().front()).children().front();
+            holder->setY(holder->y() - layout.dragged);
+            stepFrames();
+        }
+        const std::vector<std::string> faults = checkListEnds(stage(), {"tabBar"}, atRest);
         gpuRoot().removeChildren(true);
         stepFrames();
         if (*layout.fault) {

@@ -197,10 +197,11 @@ void LayoutPlay::tapMonsterUntil(const std::function<bool()>& done, int maxTaps)
 }
 
 void dragListsToTheirEnds(PlayedGame& game, const std::string& moment) {
-    for (const ListOnStage& list : listsOnStage(game.stage(), gameRules().bars))
+    const std::vector<ListOnStage> atRest = listsOnStage(game.stage(), gameRules().bars);
+    for (const ListOnStage& list : atRest)
         dragToItsEnd(game, list);
     // At once: a list that grows as it is shown (the statistics) is measured anew at the next touch only.
-    const std::vector<std::string> faults = checkListEnds(game.stage(), gameRules().bars);
+    const std::vector<std::string> faults = checkListEnds(game.stage(), gameRules().bars, atRest);
     for (const std::string& fault : faults)
         ADD_FAILURE() << moment << ": " << fault;
     if (!faults.empty()) game.saveShot("layout_" + moment + "_list_ends");

@@ -112,6 +112,36 @@ double pitchOf(const Node& window) {
     return only.front()->globalBounds().height;
 }
 
+/// Where a finger takes hold of the list: on what it draws, inside the window, as near to three quarters down the
+/// window as that is, and across the window's middle where it reaches there. Nothing when the window shows nothing.
+std::optional<Point> pressPoint(const Node& window, const Rect& shown) {
+    std::vector<Rect> drawn;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (node.alpha() <= 0 || !node.isShown()) return;
+        if (const Sprite* sprite = asSprite(node)) {
+            for (const NodePtr& child : sprite->children())
+                collect(*child);
+        } else if (const auto rect = drawnRect(node)) {
+            if (const Rect inside = rect->intersection(shown); inside.width > 2 && inside.height > 2)
+                drawn.push_back(inside);
+        }
+    };
+    if (const Sprite* sprite = asSprite(window))
+        for (const NodePtr& child : sprite->children())
+            collect(*child);
+    if (drawn.empty()) return std::nullopt;
+    const Point wanted{shown.center().x, shown.y + shown.height * 3 / 4};
+    const auto nearest = [&](const Rect& rect) {
+        return Point{std::clamp(wanted.x, rect.x + 1, rect.right() - 1),
+                     std::clamp(wanted.y, rect.y + 1, rect.bottom() - 1)};
+    };
+    const auto distance = [&](const Rect& rect) {
+        const Point at = nearest(rect);
+        return std::abs(at.y - wanted.y) + std::abs(at.x - wanted.x) / 4;
+    };
+    return nearest(*std::ranges::min_element(drawn, {}, distance));
+}
+
 struct Drawn {
     NodePtr node;
     bool isWindow;
@@ -172,7 +202,8 @@ void dragToItsEnd(PlayedGame& game, const ListOnStage& list) {
     constexpr int MAX_DRAGS = 100;
     constexpr double GLIDE_MS = 600;  // long enough to spring back from past the end, too short to rest after a fling
     constexpr double GROWTH_MS = 1000;
-    const auto placeOf = [&window = *list.window] {
+    const Node& window = *list.window;
+    const auto placeOf = [&window] {
         std::vector<double> tops{window.localToGlobal().y};
         if (const Sprite* sprite = asSprite(window))
             for (const NodePtr& child : sprite->children())
@@ -180,10 +211,11 @@ void dragToItsEnd(PlayedGame& game, const ListOnStage& list) {
         return tops;
     };
     const Rect& shown = list.shown;
-    const double middle = shown.center().x;
     for (int drag = 0, still = 0; drag < MAX_DRAGS && still < 2; ++drag) {
+        const std::optional<Point> press = pressPoint(window, shown);
+        if (!press) return;
         const std::vector<double> before = placeOf();
-        game.drag({middle, shown.y + shown.height * 3 / 4}, {middle, shown.y + shown.height / 4}, 100);
+        game.drag(*press, {press->x, press->y - shown.height / 2}, 100);
         game.advance(GLIDE_MS);
         const bool moved =
             !std::ranges::equal(before, placeOf(), [](double a, double b) { return std::abs(a - b) < 0.5; });
@@ -192,7 +224,8 @@ void dragToItsEnd(PlayedGame& game, const ListOnStage& list) {
     }
 }
 
-std::vector<std::string> checkListEnds(const Stage& stage, const std::vector<std::string>& bars) {
+std::vector<std::string> checkListEnds(const Stage& stage, const std::vector<std::string>& bars,
+                                       const std::vector<ListOnStage>& atRest) {
     std::vector<std::string> faults;
     for (const ListOnStage& list : listsOnStage(stage, bars)) {
         const double foot = list.shown.bottom();
@@ -205,9 +238,12 @@ std::vector<std::string> checkListEnds(const Stage& stage, const std::vector<std
             faults.push_back(fmt::format("{} at its end leaves {:.0f} of bare ground below what closes it, more "
                                          "than a row's pitch of {:.0f}",
                                          list.name, bare, list.pitch));
-        if (!list.scrolls() && list.shownTop < list.shown.y - SLACK)
-            faults.push_back(fmt::format("{} is no longer than its window, yet stands {:.0f} above its top", list.name,
-                                         list.shown.y - list.shownTop));
+        const auto rested = std::ranges::find(atRest, list.window, &ListOnStage::window);
+        if (!list.scrolls() && rested != atRest.end() && std::abs(list.contentTop - rested->contentTop) > SLACK)
+            faults.push_back(fmt::format("{} is no longer than its window, yet drags moved it {:.0f} {} from where it "
+                                         "rested",
+                                         list.name, std::abs(list.contentTop - rested->contentTop),
+                                         list.contentTop < rested->contentTop ? "up" : "down"));
     }
     return faults;
 }

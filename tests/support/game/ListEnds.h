@@ -35,13 +35,15 @@ struct ListOnStage {
 /// The lists that show on the stage, in drawing order. `bars` name what is drawn over the feet of lists.
 std::vector<ListOnStage> listsOnStage(const Stage& stage, const std::vector<std::string>& bars);
 
-/// Drags the list up from low in what it shows to high in it, until drags move it no more: its end pulled past and
-/// sprung back, or a list no longer than its window pulled and let go.
+/// Drags the list up by half its window, from a point low in what it shows of its rows (a list may take touches on
+/// its rows only), until drags move it no more: its end pulled past and sprung back, or a list no longer than its
+/// window pulled and let go.
 void dragToItsEnd(PlayedGame& game, const ListOnStage& list);
 
-/// What is wrong with the lists of the stage once each has been dragged to its end: what a list holds must come on
-/// screen in full, with no more than a row's pitch of bare ground below the last row or button that closes it, and a
-/// list no longer than its window must stand at its top.
-std::vector<std::string> checkListEnds(const Stage& stage, const std::vector<std::string>& bars);
+/// What is wrong with the lists of the stage once each has been dragged to its end, given the lists as they rested
+/// before: what a list holds must come on screen in full, with no more than a row's pitch of bare ground below the
+/// last row or button that closes it, and a list no longer than its window must rest where it rested before.
+std::vector<std::string> checkListEnds(const Stage& stage, const std::vector<std::string>& bars,
+                                       const std::vector<ListOnStage>& atRest);
 
 }  // namespace ostrevan
