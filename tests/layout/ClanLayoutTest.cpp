@@ -9,6 +9,7 @@
 #include "models/UserData.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/ClanPlay.h"
+#include "support/game/ListEnds.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -171,6 +172,21 @@ protected:
         }
     }
 
+    /// Opens a screen and drags its lists to their ends, which fails where an end is not what the player should see.
+    std::function<void()> atItsEnd(std::function<void()> open, const std::string& moment) {
+        return [this, open = std::move(open), moment] {
+            open();
+            settle();
+            dragListsToTheirEnds(*this, moment + "_" + layoutCaseName(GetParam()));
+        };
+    }
+    /// Where the window of the one list on the stage stops.
+    double listFoot() {
+        const std::vector<ListOnStage> lists = listsOnStage(stage(), {});
+        EXPECT_EQ(lists.size(), 1U);
+        return lists.empty() ? 0 : lists.front().shown.bottom();
+    }
+
     /// Taps the titan until the fight is over and its damage is reported.
     void fightToTheEnd() {
         for (int taps = 0; battle().titanFight() && taps < 400; ++taps) {
@@ -226,6 +242,8 @@ TEST_P(ClanLayout, TheWayIntoAGuild) {
     tapLabel("Okay");
     advance(300);
     expectLegible("found", "joinButton");
+    atItsEnd([] {}, "found_end")();
+    expectLegible("found_end", "joinButton");
     tapNode("closeButton");
     tapNode("closeButton");
     settle();
@@ -302,6 +320,7 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
     syncServerClock();
     expectLegibleVisits({
         {"message_board", "messageRow", [this] { tapLabel("Message Board"); }},
+        {"message_board_end", "messageRow", atItsEnd([this] { tapLabel("Message Board"); }, "message_board_end")},
         {"options", _("Assign Guild Master"), [this] { tapLabel("Options"); }},
     });
 
@@ -310,6 +329,8 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
     tapLabel("Assign Guild Master");
     settle();
     expectLegible("hand_over", "assignRow");
+    atItsEnd([] {}, "hand_over_end")();
+    expectLegible("hand_over_end", "assignRow");
     tapNode("assignBox");
     advance(300);
     expectLegible("hand_over_chosen", "assignButton");
@@ -360,19 +381,31 @@ TEST_P(ClanLayout, TheRaidsOfAFullGuild) {
     advance(300);
     expectLegible("todays_raid_help", "overlay_tooltip");
     TooltipManager::instance().hide();
-    const auto atItsEnd = [this](const char* button, const char* moment) {
-        return [this, button, moment] {
-            tapNode(button);
-            settle();
-            dragListsToTheirEnds(*this, moment + ("_" + layoutCaseName(GetParam())));
-        };
-    };
     expectLegibleVisits({
         {"damage_board", "raidRow", [this] { tapNode("damageBoardButton"); }},
         {"hunt_log", "huntLog", [this] { tapNode("huntLogButton"); }},
-        {"damage_board_end", "raidRow", atItsEnd("damageBoardButton", "damage_board_end")},
-        {"hunt_log_end", "huntLog", atItsEnd("huntLogButton", "hunt_log_end")},
+        {"damage_board_end", "raidRow", atItsEnd([this] { tapNode("damageBoardButton"); }, "damage_board_end")},
+        {"hunt_log_end", "huntLog", atItsEnd([this] { tapNode("huntLogButton"); }, "hunt_log_end")},
     });
+}
+
+TEST_P(ClanLayout, ManyJoinRequests) {
+    launchInLanguage();
+    foundTheGuild();
+    for (int requester = 1; requester <= 12; ++requester)
+        addRequester("requester" + std::to_string(requester),
+                     MEMBER_NAMES[requester % MEMBER_NAMES.size()] + " " + std::to_string(requester),
+                     50 + 97 * requester, GUILD);
+    refreshMainScreen();
+    tapLabel("Members");
+    settle();
+    const double membersFoot = listFoot();
+    tapNode("closeButton");
+    settle();
+    atItsEnd([this] { tapLabel("Manage"); }, "join_requests_end")();
+    expectLegible("join_requests_end", "requestRow");
+    // The hall's two lists of players reach down alike, whatever the screen's height.
+    EXPECT_NEAR(listFoot(), membersFoot, 1);
 }
 
 TEST_P(ClanLayout, TheHallOfAMember) {

@@ -2,6 +2,7 @@
 
 #include "core/text/Translate.h"
 #include "framework/gpu/GpuTextManager.h"
+#include "framework/ui/ScreenMetrics.h"
 #include "ui/clans/ClanMainScreen.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
@@ -10,6 +11,12 @@ namespace ostrevan {
 
 ClanGuildListScreen::ClanGuildListScreen(ClanScreen& host)
     : ClanSubScreen(host), _guildInfo(host.guildManager().getGuildInfo()), _request(host, _display) {}
+
+ClanListArea ClanGuildListScreen::listArea() {
+    constexpr double TOP = 250;
+    constexpr double FOOT_MARGIN = 15;
+    return {.y = TOP, .width = 620, .height = screenHeight() - TOP - FOOT_MARGIN};
+}
 
 void ClanGuildListScreen::addTitles(std::string_view header, double y, double nameX, double zoneX, double columnWidth) {
     _header = _clanScreen.getHeader(header);

@@ -8,6 +8,7 @@
 namespace ostrevan {
 
 class ClanHeader;
+struct ClanListArea;
 class ClanScrollbarWrapper;
 
 /// What the master's lists of the guild's players share: the guild info they were built from, the titled list, the
@@ -23,6 +24,8 @@ protected:
     /// The header, and the titles "Member" and "Highest Zone" over columns of `columnWidth` that start at `nameX` and
     /// `zoneX` of the screen.
     void addTitles(std::string_view header, double y, double nameX, double zoneX, double columnWidth);
+    /// The list under the titles, down to a small margin above the screen's foot, at every screen height.
+    static ClanListArea listArea();
     /// Reloads the guild info, then puts up a fresh main screen and closes this one.
     void backToMainScreen(bool withSpinner = true);
 

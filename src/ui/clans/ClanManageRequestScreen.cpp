@@ -24,7 +24,6 @@ using GpuUIFunctionalityProvider::disableBasicButton;
 using GpuUIFunctionalityProvider::provideBasicButton;
 using GpuUIFunctionalityProvider::WITH_PRESS_EFFECT;
 
-constexpr double LIST_TOP = 250;
 constexpr double TITLES_Y = 190;
 constexpr double COLUMN_WIDTH = 202;
 constexpr double LIST_X = (SCREEN_WIDTH - 620) / 2;
@@ -119,8 +118,7 @@ void ClanManageRequestScreen::build() {
     addTitles(_("Guild Requests"), TITLES_Y, LIST_X, LIST_X + COLUMN_WIDTH, COLUMN_WIDTH);
     _doUpdateMainScreenDisbandButton = false;
 
-    // The list keeps its height on every screen.
-    _list = std::make_unique<ClanScrollbarWrapper>(_display, ClanListArea{.y = LIST_TOP, .width = 620, .height = 600});
+    _list = std::make_unique<ClanScrollbarWrapper>(_display, listArea());
     if (_guildInfo && _guildInfo->guild) {
         std::vector<GuildMember> requesters = _guildInfo->requesters();
         sortByHighestZone(requesters);

@@ -17,7 +17,6 @@ namespace ostrevan {
 
 namespace {
 
-constexpr double LIST_TOP = 250;
 constexpr double TITLES_Y = 190;
 // The list is centred in the 640 width; a row's name and zone boxes start 30 and 320 into it.
 constexpr double LIST_X = (SCREEN_WIDTH - 620) / 2;
@@ -32,8 +31,7 @@ void ClanMembersScreen::build() {
     addTitles(_("Guild Members"), TITLES_Y, LIST_X + 30, LIST_X + 320, 280);
     _doUpdateMainScreenDisbandButton = false;
 
-    _list = std::make_unique<ClanScrollbarWrapper>(
-        _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - 265});
+    _list = std::make_unique<ClanScrollbarWrapper>(_display, listArea());
     std::vector<GuildMember> members;
     if (_membersInGuild)
         for (const auto& entry : *_membersInGuild)
