@@ -1,6 +1,8 @@
 #include "support/game/ListEnds.h"
+#include "app/SkarvinMain.h"
 #include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
+#include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -22,6 +24,8 @@ namespace {
 
 /// The foot of a list's window may keep a rim of its frame below the last row.
 constexpr double RIM = 12;
+/// A list whose window reaches the screen's foot keeps a margin under its last button there.
+constexpr double SCREEN_MARGIN = 16;
 
 /// Each list dragged to its end, on both heights: its last row or button comes to rest at the foot of what the list
 /// shows, just above the tab bar for a tab's list, and a list no longer than its window stays where it is.
@@ -67,6 +71,7 @@ TEST_P(ListEndsPlay, AListDraggedToItsEndShowsItsLastRowAtItsFoot) {
     struct Case {
         const char* list;
         std::function<void()> open;
+        double rim = RIM;
     };
     const std::vector<Case> cases{
         {"heroPanel",  // the tab's rows alone
@@ -103,11 +108,29 @@ TEST_P(ListEndsPlay, AListDraggedToItsEndShowsItsLastRowAtItsFoot) {
                      user().ancients->purchaseAncient(id);
              openTab(3);
          }},
+        {"mercenaryPanel",  // the hire button closes the roster
+         [&] {
+             while (user().mercenaries->getMercenaryCount() < 5)
+                 user().mercenaries->addRandomMercenary();
+             openTab(4);
+         }},
         {"mercenaryPanel",  // a full roster, which no hire button closes
          [&] {
              while (user().mercenaries->getMercenaryCount() < Mercenaries::NUM_SLOTS)
                  user().mercenaries->addRandomMercenary();
              openTab(4);
+         }},
+        {"pile",  // the button under the pile closes it
+         [&] {
+             game().console().processInput("additem 40");
+             ui().gpuUI().showItems();
+             advance(500);
+         },
+         SCREEN_MARGIN},
+        {"achievementRows",
+         [&] {
+             ui().gpuUI().showAchievements();
+             advance(500);
          }},
         {"StatsScreenDisplay",
          [&] {
@@ -136,7 +159,7 @@ TEST_P(ListEndsPlay, AListDraggedToItsEndShowsItsLastRowAtItsFoot) {
         EXPECT_TRUE(list.scrolls()) << shown.list << ": too short to show its end";
         const double foot = list.shown.bottom();
         EXPECT_LE(list.contentBottom, foot + 1) << shown.list << ": its last rows stay out of sight";
-        EXPECT_GE(list.shownBottom, foot - RIM) << shown.list << ": bare ground below its last row";
+        EXPECT_GE(list.shownBottom, foot - shown.rim) << shown.list << ": bare ground below its last row";
         saveShot("list_end_" + std::string(shown.list) + "_" + std::to_string(static_cast<int>(screenHeight())));
         ui().popupManager().clear();
         ui().gpuUI().clearPopups();
