@@ -3,10 +3,10 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
+#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
-#include "platform/scene/Shape.h"
 #include "platform/scene/text/Markup.h"
 #include "ui/clans/ClanScreen.h"
 #include "ui/clans/ClanWidgets.h"
@@ -39,9 +39,7 @@ ClanHuntLogScreen::ClanHuntLogScreen(ClanScreen& host) : ClanSubScreen(host) {
         _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - BOTTOM_MARGIN});
     _list->content()->setName("huntLog");
     // The list measures from its first portrait's top; from here instead, so that its end comes to rest at its foot.
-    const ShapePtr top = _list->content()->addChild(Shape::rectangle(620, 1));
-    top->setAlpha(0);
-    top->setTouchable(false);
+    _list->content()->addChild(CreationUtils::createInvisibleRect(620, 1, false));
     _list->init();
 }
 

@@ -5,9 +5,9 @@
 #include "framework/gpu/GpuTextManager.h"
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "framework/gpu/GpuUtils.h"
+#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Shape.h"
 #include "ui/clans/ClanScreen.h"
 
 #include <algorithm>
@@ -95,8 +95,7 @@ void ClanScrollbarWrapper::init() {
     _display->addChild(_panel);
     // Under the rows, over the whole area: a touch between the rows, or on rows that take none (the portraits of
     // the hunt log), drags the list too.
-    const ShapePtr ground = _panel->addChild(Shape::rectangle(_area.width, _area.height));
-    ground->setAlpha(0);
+    _panel->addChild(CreationUtils::createInvisibleRect(_area.width, _area.height));
     _panel->addChild(_scrollContent);
     _scroll.setBoundWidth(_area.width);
     _scroll.setBoundHeight(_area.height);

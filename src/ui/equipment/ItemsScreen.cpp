@@ -4,6 +4,7 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
+#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/analytics/SkarvinFlurryManager.h"
 #include "gamelib/battle/BattleManager.h"
@@ -16,7 +17,6 @@
 #include "models/UserData.h"
 #include "models/items/Items.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -110,9 +110,7 @@ void ItemsScreen::buildPile() {
     _pileContent = _pileWindow->add<Sprite>();
     _pileContent->setName("pileContent");
     // The content measures from the window's top, so that the scroller's rest positions line up with the window.
-    const ShapePtr top = _pileContent->addChild(Shape::rectangle(SCREEN_WIDTH, 1));
-    top->setY(PILE_TOP);
-    top->setAlpha(0);
+    _pileContent->addChild(CreationUtils::createInvisibleRect(SCREEN_WIDTH, 1))->setY(PILE_TOP);
 }
 
 void ItemsScreen::buildHeader() {

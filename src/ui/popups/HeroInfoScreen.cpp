@@ -112,9 +112,8 @@ void HeroInfoScreen::addEntries() {
     if (!_upgradeEntries.empty()) {
         // Under the gaps between the rows too: a mouse that crossed one would leave the list and let go of it.
         const Rect rows = holder->localBounds();
-        const ShapePtr ground = Shape::rectangle(SCREEN_WIDTH, rows.height);
+        const ShapePtr ground = CreationUtils::createInvisibleRect(SCREEN_WIDTH, rows.height);
         ground->setY(rows.y);
-        ground->setAlpha(0);
         holder->addChildAt(ground, 0);
     }
 

@@ -3,12 +3,12 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
+#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
 #include "models/UserData.h"
 #include "platform/runtime/Text.h"
-#include "platform/scene/Shape.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
@@ -150,9 +150,7 @@ void SymbolHelpScreen::createLegend() {
         height = std::max(height, top + field->textHeight());
     }
     // Under all of it, so that a drag that starts anywhere on the legend scrolls it too.
-    const ShapePtr ground = Shape::rectangle(std::max(LEGEND_WIDTH, x), height);
-    ground->setAlpha(0);
-    _legend->addChildAt(ground, 0);
+    _legend->addChildAt(CreationUtils::createInvisibleRect(std::max(LEGEND_WIDTH, x), height), 0);
 }
 
 void SymbolHelpScreen::setupScroller() {

@@ -1,6 +1,6 @@
 #include "ui/widgets/ScrollList.h"
 
-#include "platform/scene/Shape.h"
+#include "framework/ui/CreationUtils.h"
 #include "platform/scene/motion/Tween.h"
 
 #include <algorithm>
@@ -11,17 +11,15 @@ ScrollList::ScrollList(const Rect& window, double restBottom) {
     _display->setName("list");
     _display->setClipRect(window);
 
-    const ShapePtr gaps = _display->addChild(Shape::rectangle(window.width, window.height));
-    gaps->setPosition(window.x, window.y);
-    gaps->setAlpha(0);
+    _display->addChild(CreationUtils::createInvisibleRect(window.width, window.height))
+        ->setPosition(window.x, window.y);
 
     _holder = _display->add<Sprite>();
     _holder->setName("rows");
-    // The scroller measures the content from its first child; this one stands at the origin, so that rows and
-    // buttons placed lower down keep the space above them at the top of the list, and its end rests where asked.
-    const ShapePtr origin = _holder->addChild(Shape::rectangle(window.width, 1));
-    origin->setAlpha(0);
-    origin->setTouchable(false);
+    // The scroller measures the content by the outline of all its children together, which begins at the topmost
+    // of them. This mark stands at the origin, so that the outline begins there: rows and buttons placed lower down
+    // keep the space above them at the top of the list, and its end rests where asked.
+    _holder->addChild(CreationUtils::createInvisibleRect(window.width, 1, false));
     _scroller.importProp(
         {.boundWidth = window.width, .boundHeight = restBottom, .orientation = Scroller::Orientation::Vertical});
     _scroller.setContent(_holder);
