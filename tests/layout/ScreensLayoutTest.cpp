@@ -26,6 +26,7 @@
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PatchNotes.h"
 
+#include <array>
 #include <string>
 
 namespace ostrevan {
@@ -156,35 +157,54 @@ TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
 }
 
 TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
+    static constexpr std::array SWITCHES{"soundsButton", "musicButton", "effectsButton", "preloadAds"};
+    const auto expectStruck = [&](const std::string& moment) {
+        expectLegible(moment, _("Options"));
+        const ClipPtr& menu = popups().getPopup("options")->display();
+        for (const char* button : SWITCHES) {
+            const auto label = menu->child<TextField>(std::string(button) + ".label");
+            const NodePtr strike = menu->child(std::string(button) + ".redStrike");
+            ASSERT_TRUE(strike->isShown()) << moment << ": " << button;
+            std::vector<Rect> strokes;
+            if (const auto sprite = std::dynamic_pointer_cast<Sprite>(strike); sprite && sprite->numChildren() > 0) {
+                for (const NodePtr& stroke : sprite->children())
+                    strokes.push_back(stroke->globalBounds());
+            } else {
+                strokes.push_back(strike->globalBounds());
+            }
+            const std::vector<Rect> lines = label->lineBounds();
+            ASSERT_EQ(strokes.size(), lines.size()) << moment << ": " << label->text() << ": a stroke for each line";
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                const Rect line = label->globalMatrix().apply(lines[index]);
+                const Rect& stroke = strokes[index];
+                // Level, through the line's middle, and from one end of its letters to the other.
+                const std::string where = moment + ": " + label->text() + ", line " + std::to_string(index);
+                EXPECT_NEAR(stroke.center().y, line.center().y, 1.5) << where;
+                EXPECT_LT(stroke.height, line.height) << where;
+                EXPECT_LE(stroke.x, line.x) << where;
+                EXPECT_GE(stroke.right(), line.right()) << where;
+            }
+        }
+    };
+
+    // Off when the menu opens
     user().soundsEnabled = user().musicEnabled = false;
     user().persistentVars->allVisualEffects = user().persistentVars->preloadAds = false;
     popups().showOptions();
     advance(500);
-    expectLegible("options_switched_off", _("Options"));
-    const ClipPtr& menu = popups().getPopup("options")->display();
-    for (const char* button : {"soundsButton", "musicButton", "effectsButton", "preloadAds"}) {
-        const auto label = menu->child<TextField>(std::string(button) + ".label");
-        const NodePtr strike = menu->child(std::string(button) + ".redStrike");
-        ASSERT_TRUE(strike->isShown()) << button;
-        std::vector<Rect> strokes;
-        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(strike); sprite && sprite->numChildren() > 0) {
-            for (const NodePtr& stroke : sprite->children())
-                strokes.push_back(stroke->globalBounds());
-        } else {
-            strokes.push_back(strike->globalBounds());
-        }
-        const std::vector<Rect> lines = label->lineBounds();
-        ASSERT_EQ(strokes.size(), lines.size()) << label->text() << ": a stroke for each line";
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            const Rect line = label->globalMatrix().apply(lines[index]);
-            const Rect& stroke = strokes[index];
-            // Level, through the line's middle, and from one end of its letters to the other.
-            EXPECT_NEAR(stroke.center().y, line.center().y, 1.5) << label->text() << ", line " << index;
-            EXPECT_LT(stroke.height, line.height) << label->text() << ", line " << index;
-            EXPECT_LE(stroke.x, line.x) << label->text() << ", line " << index;
-            EXPECT_GE(stroke.right(), line.right()) << label->text() << ", line " << index;
-        }
+    expectStruck("options_switched_off");
+    closeAll();
+
+    // Switched off in the open menu, each by a tap, as a player does it
+    user().soundsEnabled = user().musicEnabled = true;
+    user().persistentVars->allVisualEffects = user().persistentVars->preloadAds = true;
+    popups().showOptions();
+    advance(500);
+    for (const char* button : SWITCHES) {
+        tapNode(button);
+        advance(300);
     }
+    expectStruck("options_switched_off_by_taps");
 }
 
 TEST_P(ScreensLayout, TheGildChestsOfThreeHeroesOpenedOneByOne) {
