@@ -173,13 +173,19 @@ TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
                 strokes.push_back(strike->globalBounds());
             }
             const std::vector<Rect> lines = label->lineBounds();
+            const std::vector<double> baselines = label->lineBaselines();
             ASSERT_EQ(strokes.size(), lines.size()) << moment << ": " << label->text() << ": a stroke for each line";
             for (std::size_t index = 0; index < lines.size(); ++index) {
                 const Rect line = label->globalMatrix().apply(lines[index]);
                 const Rect& stroke = strokes[index];
-                // Level, through the line's middle, and from one end of its letters to the other.
+                // Level, through the middle of the line's small letters: below the middle of its box, which reaches
+                // up for capitals and accents, and above its baseline by less than half the small letters' height.
+                // From one end of its letters to the other.
                 const std::string where = moment + ": " + label->text() + ", line " + std::to_string(index);
-                EXPECT_NEAR(stroke.center().y, line.center().y, 1.5) << where;
+                const double baseline = label->globalMatrix().apply(Point{0, baselines[index]}).y;
+                const double size = label->shownFontSize() * label->globalMatrix().d;
+                EXPECT_GT(stroke.center().y, line.center().y) << where;
+                EXPECT_NEAR(stroke.center().y, baseline - 0.25 * size, 0.1 * size) << where;
                 EXPECT_LT(stroke.height, line.height) << where;
                 EXPECT_LE(stroke.x, line.x) << where;
                 EXPECT_GE(stroke.right(), line.right()) << where;

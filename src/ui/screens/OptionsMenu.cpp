@@ -246,17 +246,24 @@ void OptionsMenu::setStrike(const char* button, bool isOff) {
 
 void OptionsMenu::placeStrikes() {
     constexpr double OVERHANG = 8;  // beyond each end of the text
+    // The middle of the small letters, above the baseline, as a share of the size. A line's box reaches higher, for
+    // capitals and accents: a strike through its middle would hide the tops of the small letters.
+    constexpr double LETTER_MIDDLE = 0.3;
     for (const char* button : {"soundsButton", "musicButton", "notificationsButton", "effectsButton", "preloadAds"}) {
         const auto strike = clip(button)->child<Sprite>("redStrike");
         strike->removeChildren();
         const TextFieldPtr label = textField(std::string(button) + ".label");
-        // Each line of the label is struck through its own middle, level, as a label of one line is.
-        for (const Rect& line : label->lineBounds()) {
+        // Each line of the label is struck through the middle of its own letters, level, as a label of one line is.
+        const std::vector<Rect> lines = label->lineBounds();
+        const std::vector<double> baselines = label->lineBaselines();
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Rect& line = lines[index];
             const ImagePtr stroke = strike->addChild(atlasImage("red_strike"));
             const double width = line.width + 2 * OVERHANG;
             stroke->setWidth(width);
             stroke->setPivot(width / 2, stroke->height() / 2);
-            stroke->setPosition(label->x() + line.x + line.width / 2, label->y() + line.y + line.height / 2);
+            stroke->setPosition(label->x() + line.x + line.width / 2,
+                                label->y() + baselines[index] - LETTER_MIDDLE * label->shownFontSize());
             stroke->setTouchable(false);
         }
     }

@@ -165,6 +165,14 @@ std::vector<Rect> TextField::lineBounds() const {
     return lines;
 }
 
+std::vector<double> TextField::lineBaselines() const {
+    const Rect area = textArea();
+    std::vector<double> baselines;
+    for (const TextLine& line : layout().lines)
+        baselines.push_back(area.y + line.baseline);
+    return baselines;
+}
+
 int TextField::numLines() const {
     return static_cast<int>(layout().lines.size());
 }

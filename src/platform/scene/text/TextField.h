@@ -82,6 +82,8 @@ public:
     Rect textBounds() const;
     /// The same for each line, from the top.
     std::vector<Rect> lineBounds() const;
+    /// Where the letters of each line stand, in the box's units.
+    std::vector<double> lineBaselines() const;
     int numLines() const;
     /// The size of the largest letters.
     double shownFontSize() const;
