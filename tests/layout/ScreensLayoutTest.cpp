@@ -172,17 +172,16 @@ TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
             } else {
                 strokes.push_back(strike->globalBounds());
             }
-            const std::vector<Rect> lines = label->lineBounds();
-            const std::vector<double> baselines = label->lineBaselines();
+            const std::vector<TextField::LineBox> lines = label->lineBoxes();
             ASSERT_EQ(strokes.size(), lines.size()) << moment << ": " << label->text() << ": a stroke for each line";
             for (std::size_t index = 0; index < lines.size(); ++index) {
-                const Rect line = label->globalMatrix().apply(lines[index]);
+                const Rect line = label->globalMatrix().apply(lines[index].bounds);
                 const Rect& stroke = strokes[index];
                 // Level, through the middle of the line's small letters: below the middle of its box, which reaches
                 // up for capitals and accents, and above its baseline by less than half the small letters' height.
                 // From one end of its letters to the other.
                 const std::string where = moment + ": " + label->text() + ", line " + std::to_string(index);
-                const double baseline = label->globalMatrix().apply(Point{0, baselines[index]}).y;
+                const double baseline = label->globalMatrix().apply(Point{0, lines[index].baseline}).y;
                 const double size = label->shownFontSize() * label->globalMatrix().d;
                 EXPECT_GT(stroke.center().y, line.center().y) << where;
                 EXPECT_NEAR(stroke.center().y, baseline - 0.25 * size, 0.1 * size) << where;

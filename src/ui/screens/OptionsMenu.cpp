@@ -254,16 +254,13 @@ void OptionsMenu::placeStrikes() {
         strike->removeChildren();
         const TextFieldPtr label = textField(std::string(button) + ".label");
         // Each line of the label is struck through the middle of its own letters, level, as a label of one line is.
-        const std::vector<Rect> lines = label->lineBounds();
-        const std::vector<double> baselines = label->lineBaselines();
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            const Rect& line = lines[index];
+        for (const auto& [line, baseline] : label->lineBoxes()) {
             const ImagePtr stroke = strike->addChild(atlasImage("red_strike"));
             const double width = line.width + 2 * OVERHANG;
             stroke->setWidth(width);
             stroke->setPivot(width / 2, stroke->height() / 2);
             stroke->setPosition(label->x() + line.x + line.width / 2,
-                                label->y() + baselines[index] - LETTER_MIDDLE * label->shownFontSize());
+                                label->y() + baseline - LETTER_MIDDLE * label->shownFontSize());
             stroke->setTouchable(false);
         }
     }

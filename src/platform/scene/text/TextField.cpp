@@ -156,21 +156,14 @@ Rect TextField::textBounds() const {
     return {area.x + (area.width - textWidth()) * shareBefore(_format.align), area.y, textWidth(), textHeight()};
 }
 
-std::vector<Rect> TextField::lineBounds() const {
+std::vector<TextField::LineBox> TextField::lineBoxes() const {
     const Rect area = textArea();
-    std::vector<Rect> lines;
+    std::vector<LineBox> lines;
     for (const TextLine& line : layout().lines)
-        lines.push_back(
-            {area.x + TextLayout::indent(line, _format.align, area.width), area.y + line.top, line.width, line.height});
+        lines.push_back({.bounds = {area.x + TextLayout::indent(line, _format.align, area.width), area.y + line.top,
+                                    line.width, line.height},
+                         .baseline = area.y + line.baseline});
     return lines;
-}
-
-std::vector<double> TextField::lineBaselines() const {
-    const Rect area = textArea();
-    std::vector<double> baselines;
-    for (const TextLine& line : layout().lines)
-        baselines.push_back(area.y + line.baseline);
-    return baselines;
 }
 
 int TextField::numLines() const {

@@ -80,10 +80,12 @@ public:
     double textHeight() const;
     /// Where the text lies in the box.
     Rect textBounds() const;
-    /// The same for each line, from the top.
-    std::vector<Rect> lineBounds() const;
-    /// Where the letters of each line stand, in the box's units.
-    std::vector<double> lineBaselines() const;
+    /// Where each line lies in the box, from the top, and the height that its letters stand on.
+    struct LineBox {
+        Rect bounds;
+        double baseline = 0;
+    };
+    std::vector<LineBox> lineBoxes() const;
     int numLines() const;
     /// The size of the largest letters.
     double shownFontSize() const;
