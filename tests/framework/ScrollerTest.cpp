@@ -94,6 +94,47 @@ TEST_F(Scrolling, APercentageMovesTheContentThere) {
     EXPECT_EQ(scroller->exportProp().duration, std::nullopt);
 }
 
+TEST_F(Scrolling, MeasuresItsContentFromItsOriginSoThatTheRoomAboveTheRowsStays) {
+    makeList();
+    rows->removeChildren();
+    rows->addChild(Shape::rectangle(640, 900))->setY(100);
+    drag({300, 380}, {300, 20}, 60);
+    advance(11'000);
+    EXPECT_EQ(rows->y(), -600) << "the foot rests at the bound";
+}
+
+TEST_F(Scrolling, AWindowAnswersPressesBetweenItsRowsAndNoneBesideIt) {
+    // Under a title, rows of 80 a pitch of 100 apart; the mouse on the desktop too, whose pointer crosses the gaps.
+    for (const bool isClassic : {false, true}) {
+        if (isClassic) {
+            setDevice(Device::Desktop);
+            restartRuntime();
+        }
+        const auto screen = (isClassic ? classicRoot() : gpuRoot()).add<Sprite>();
+        screen->addChild(Shape::rectangle(640, 100));
+        const Rect window{0, 100, 640, 400};
+        screen->setClipRect(window);
+        rows = screen->add<Sprite>();
+        for (int row = 0; row < 10; ++row)
+            rows->addChild(Shape::rectangle(640, 80))->setY(100 + row * 100);
+        scroller.emplace();
+        scroller->importProp({.boundWidth = 640, .boundHeight = 500, .orientation = Scroller::Orientation::Vertical});
+        scroller->setContent(rows);
+        isClassic ? scroller->setClassicTouch(screen, window) : scroller->setGpuTouch(screen, window);
+
+        drag({300, 190}, {300, 90}, 100);
+        advance(11'000);
+        const double dragged = rows->y();
+        EXPECT_LT(dragged, -100) << isClassic;
+        screen->setClipRect(std::nullopt);
+        drag({300, 50}, {300, 0}, 100);
+        advance(11'000);
+        EXPECT_EQ(rows->y(), dragged) << "a press on the title: " << isClassic;
+        scroller.reset();
+        screen->dispose();
+    }
+}
+
 TEST_F(Scrolling, AMousePressMeasuresTheContentAgain) {
     setDevice(Device::Desktop);
     restartRuntime();

@@ -68,6 +68,27 @@ TEST_F(Input, WhatLetsAClickThroughToTheNodeBelow) {
     }
 }
 
+TEST_F(Input, ASpritesHitAreaTakesWhatItsChildrenLeaveButDrawsAndMeasuresNothing) {
+    note(addButton(classicRoot())->events().mouseDown, "below");
+    const SpritePtr window = classicRoot().add<Sprite>();
+    note(window->events().mouseDown, "window");
+    window->setHitArea(Rect{0, 0, 300, 300});
+    const SpritePtr row = addButton(*window);
+    row->setY(200);
+    note(row->events().mouseDown, "row");
+
+    tap(INSIDE);
+    tap({50, 250});
+    tap(OUTSIDE);
+    EXPECT_EQ(story(), "window row window ");
+    EXPECT_EQ(window->bounds(), (Rect{0, 200, 100, 100}));
+
+    window->setClipRect(Rect{0, 100, 300, 200});
+    tap(INSIDE);
+    tap({50, 150});
+    EXPECT_EQ(story(), "below window ");
+}
+
 TEST_F(Input, AClickNeedsPressAndReleaseOnTheNodeWhateverItsPictureDoes) {
     const SpritePtr button = addButton(classicRoot());
     button->setUseHandCursor(true);

@@ -27,12 +27,18 @@ constexpr double RIM = 12;
 /// A list whose window reaches the screen's foot keeps a margin under its last button there.
 constexpr double SCREEN_MARGIN = 16;
 
-/// Each list dragged to its end, on both heights: its last row or button comes to rest at the foot of what the list
-/// shows, just above the tab bar for a tab's list, and a list no longer than its window stays where it is.
-class ListEndsPlay : public testing::TestWithParam<Device>, public PlayedGame {
+/// The game as a list's story begins: a player one Transcend in, with Drell to spare and Tessarins, so that the
+/// symbols list those too.
+class ListsOnStage : public PlayedGame {
 public:
-    ListEndsPlay() : PlayedGame(GetParam()) {}
+    explicit ListsOnStage(Device device) : PlayedGame(device) {}
 
+    void start() {
+        launch();
+        user().numWorldResets = 1;
+        user().gold = BigNumber("1e40");
+        user().heroSouls = BigNumber(100);
+    }
     /// The first `count` heroes hired and unlocked, so that the heroes tab lists them and the next one.
     void hireHeroes(int count) {
         for (const auto& [uid, hero] : user().heroCollection->heroes)
@@ -64,111 +70,140 @@ public:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BothHeights, ListEndsPlay, testing::Values(Device::Android, Device::Desktop),
-                         [](const auto& info) { return info.param == Device::Android ? "tall" : "short"; });
+/// One list, and how a player comes to see it long enough to scroll.
+struct ListCase {
+    const char* story;  ///< names the test
+    const char* list;
+    std::function<void(ListsOnStage&)> open;
+    double rim = RIM;
+};
 
-TEST_P(ListEndsPlay, AListDraggedToItsEndShowsItsLastRowAtItsFoot) {
-    struct Case {
-        const char* list;
-        std::function<void()> open;
-        double rim = RIM;
-    };
-    const std::vector<Case> cases{
-        {"heroPanel",  // the tab's rows alone
-         [&] {
-             hireHeroes(25);
-             openTab(0);
-         }},
-        {"heroPanel",  // the gild screen's button closes the list, and buying all upgrades is not offered yet
-         [&] {
-             user().heroCollection->getById(2).epicLevel = 1;
-             openTab(0);
-         }},
-        {"heroPanel",  // both long buttons
-         [&] {
-             user().numWorldResets = 2;
-             openTab(0);
-         }},
-        {"skillPanel",
-         [&] {
-             for (const Skill& skill : ActionBar::skills())
-                 user().unlockSkill(skill.id);
-             openTab(1);
-         }},
-        {"shopPanel",
-         [&] {
-             user().rubies = 500;
-             openTab(2);
-         }},
-        {"ancientPanel",
-         [&] {
-             user().heroSouls = BigNumber(1e9);
-             for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
-                 if (!row.nonTranscendent && !user().ancients->has(id) && user().ancients->numAncients() < 6)
-                     user().ancients->purchaseAncient(id);
-             openTab(3);
-         }},
-        {"mercenaryPanel",  // the hire button closes the roster
-         [&] {
-             while (user().mercenaries->getMercenaryCount() < 5)
-                 user().mercenaries->addRandomMercenary();
-             openTab(4);
-         }},
-        {"mercenaryPanel",  // a full roster, which no hire button closes
-         [&] {
-             while (user().mercenaries->getMercenaryCount() < Mercenaries::NUM_SLOTS)
-                 user().mercenaries->addRandomMercenary();
-             openTab(4);
-         }},
-        {"pile",  // the button under the pile closes it
-         [&] {
-             game().console().processInput("additem 40");
-             ui().gpuUI().showItems();
-             advance(500);
-         },
-         SCREEN_MARGIN},
-        {"achievementRows",
-         [&] {
-             ui().gpuUI().showAchievements();
-             advance(500);
-         }},
-        {"StatsScreenDisplay",
-         [&] {
-             ui().popupManager().showStats();
-             advance(500);
-         }},
-        {"symbolHelp",
-         [&] {
-             ui().gpuUI().showSymbolHelp();
-             advance(500);
-         }},
-        {"HeroInfoScreenDisplay",  // with the mouse on the desktop, over the gaps between the rows
-         [&] {
-             ui().popupManager().showHeroInfo(1);
-             advance(500);
-         }},
-    };
-    launch();
-    user().numWorldResets = 1;
-    user().gold = BigNumber("1e40");
-    user().heroSouls = BigNumber(100);  // and so the symbols list the Tessarins too
-    for (const Case& shown : cases) {
-        shown.open();
-        const ListOnStage list = draggedToItsEnd(shown.list);
-        ASSERT_TRUE(list.window) << shown.list;
-        EXPECT_TRUE(list.scrolls()) << shown.list << ": too short to show its end";
-        const double foot = list.shown.bottom();
-        EXPECT_LE(list.contentBottom, foot + 1) << shown.list << ": its last rows stay out of sight";
-        EXPECT_GE(list.shownBottom, foot - shown.rim) << shown.list << ": bare ground below its last row";
-        saveShot("list_end_" + std::string(shown.list) + "_" + std::to_string(static_cast<int>(screenHeight())));
-        ui().popupManager().clear();
-        ui().gpuUI().clearPopups();
-        if (findNode("panelCloseButton")) tapNode("panelCloseButton");
-        advance(1000);
-    }
+const ListCase LIST_CASES[] = {
+    {"HeroRows", "heroPanel",
+     [](ListsOnStage& play) {
+         play.hireHeroes(25);
+         play.openTab(0);
+     }},
+    {"HeroRowsAndGildButton", "heroPanel",  // buying all upgrades is not offered yet
+     [](ListsOnStage& play) {
+         play.hireHeroes(25);
+         play.user().heroCollection->getById(2).epicLevel = 1;
+         play.openTab(0);
+     }},
+    {"HeroRowsAndBothLongButtons", "heroPanel",
+     [](ListsOnStage& play) {
+         play.hireHeroes(25);
+         play.user().heroCollection->getById(2).epicLevel = 1;
+         play.user().numWorldResets = 2;
+         play.openTab(0);
+     }},
+    {"Skills", "skillPanel",
+     [](ListsOnStage& play) {
+         for (const Skill& skill : ActionBar::skills())
+             play.user().unlockSkill(skill.id);
+         play.openTab(1);
+     }},
+    {"Shop", "shopPanel",
+     [](ListsOnStage& play) {
+         play.user().rubies = 500;
+         play.openTab(2);
+     }},
+    {"Cards", "ancientPanel",
+     [](ListsOnStage& play) {
+         UserData& user = play.user();
+         user.heroSouls = BigNumber(1e9);
+         for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
+             if (!row.nonTranscendent && !user.ancients->has(id) && user.ancients->numAncients() < 6)
+                 user.ancients->purchaseAncient(id);
+         play.openTab(3);
+     }},
+    {"RosterAndHireButton", "mercenaryPanel",
+     [](ListsOnStage& play) {
+         while (play.user().mercenaries->getMercenaryCount() < 5)
+             play.user().mercenaries->addRandomMercenary();
+         play.openTab(4);
+     }},
+    {"FullRoster", "mercenaryPanel",  // which no hire button closes
+     [](ListsOnStage& play) {
+         while (play.user().mercenaries->getMercenaryCount() < Mercenaries::NUM_SLOTS)
+             play.user().mercenaries->addRandomMercenary();
+         play.openTab(4);
+     }},
+    {"JunkPile", "pile",  // the button under the pile closes it
+     [](ListsOnStage& play) {
+         play.game().console().processInput("additem 40");
+         play.ui().gpuUI().showItems();
+         play.advance(500);
+     },
+     SCREEN_MARGIN},
+    {"Achievements", "achievementRows",
+     [](ListsOnStage& play) {
+         play.ui().gpuUI().showAchievements();
+         play.advance(500);
+     }},
+    {"Statistics", "StatsScreenDisplay",
+     [](ListsOnStage& play) {
+         play.ui().popupManager().showStats();
+         play.advance(500);
+     }},
+    {"Symbols", "symbolHelp",
+     [](ListsOnStage& play) {
+         play.ui().gpuUI().showSymbolHelp();
+         play.advance(500);
+     }},
+    {"HeroInfo", "HeroInfoScreenDisplay",  // with the mouse on the desktop, over the gaps between the rows
+     [](ListsOnStage& play) {
+         play.ui().popupManager().showHeroInfo(1);
+         play.advance(500);
+     }},
+};
+
+void PrintTo(const ListCase& listCase, std::ostream* out) {
+    *out << listCase.story;
 }
 
-TEST_P(ListEndsPlay, AListNoLongerThanItsWindowStaysAtItsTop) {
+std::string heightName(Device device) {
+    return device == Device::Android ? "tall" : "short";
+}
+
+/// Each list dragged to its end, on both heights, each from a game of its own: its last row or button comes to rest
+/// at the foot of what the list shows, just above the tab bar for a tab's list.
+class ListEndsPlay : public testing::TestWithParam<std::tuple<ListCase, Device>>, public ListsOnStage {
+public:
+    ListEndsPlay() : ListsOnStage(std::get<Device>(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(EachList, ListEndsPlay,
+                         testing::Combine(testing::ValuesIn(LIST_CASES),
+                                          testing::Values(Device::Android, Device::Desktop)),
+                         [](const auto& info) {
+                             return std::string(std::get<ListCase>(info.param).story) + "_" +
+                                    heightName(std::get<Device>(info.param));
+                         });
+
+TEST_P(ListEndsPlay, AListDraggedToItsEndShowsItsLastRowAtItsFoot) {
+    const ListCase& shown = std::get<ListCase>(GetParam());
+    start();
+    shown.open(*this);
+    const ListOnStage list = draggedToItsEnd(shown.list);
+    ASSERT_TRUE(list.window);
+    EXPECT_TRUE(list.scrolls()) << "too short to show its end";
+    const double foot = list.shown.bottom();
+    EXPECT_LE(list.contentBottom, foot + 1) << "its last rows stay out of sight";
+    EXPECT_GE(list.shownBottom, foot - shown.rim) << "bare ground below its last row";
+    saveShot("list_end_" + std::string(shown.story) + "_" + std::to_string(static_cast<int>(screenHeight())));
+}
+
+/// A list no longer than its window, dragged up and down, stays where it rested.
+class ShortListPlay : public testing::TestWithParam<Device>, public ListsOnStage {
+public:
+    ShortListPlay() : ListsOnStage(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, ShortListPlay, testing::Values(Device::Android, Device::Desktop),
+                         [](const auto& info) { return heightName(info.param); });
+
+TEST_P(ShortListPlay, AListNoLongerThanItsWindowStaysAtItsTop) {
     launch();
     hireHeroes(screenHeight() > 900 ? 2 : 1);  // the rows and the next hero's, a little shorter than the window
     openTab(0);

@@ -1,7 +1,9 @@
+#include "app/SkarvinMain.h"
 #include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "core/time/ServerTimeKeeper.h"
+#include "framework/console/Console.h"
 #include "models/LanguageManager.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
@@ -375,6 +377,43 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     advance(2100);
     EXPECT_FALSE(findText("Defeat level 105 to unlock Tessarins.")) << "the rows' texts follow every two seconds";
     EXPECT_EQ(player.heroSouls.toString(), "500");
+}
+
+TEST_F(Progression, OnceEveryCardIsOwnedTheCardsMoveUpIntoTheSummonButtonsRow) {
+    launch();
+    UserData& player = user();
+    player.heroSouls = BigNumber(1e12);
+    // The cards that no summoning offers come from the console; the summoning offers the last of the others.
+    for (const auto& [id, row] : StaticData::instance().rows<AncientRow>())
+        if (row.nonTranscendent) game().console().processInput("purchaseAncient " + std::to_string(id));
+    ownCards(player.ancients->totalAncientsInGame() - 1);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    // In the list, whose top shows while it rests there
+    const auto firstCardTop = [&] {
+        const auto rows = std::static_pointer_cast<Sprite>(findNode("ancientPanel"))->child<Sprite>("rows");
+        double top = std::numeric_limits<double>::infinity();
+        for (const NodePtr& row : rows->children())
+            if (row->name().starts_with("ancient")) top = std::min(top, row->y());
+        EXPECT_EQ(rows->y(), 0);
+        return top;
+    };
+    EXPECT_GT(firstCardTop(), 60) << "below the summon button";
+
+    tapNode("summonButton");
+    ASSERT_EQ(offer().size(), 1u);
+    tapNode("card" + std::to_string(offer()[0]));
+    tapText("Accept");
+    ASSERT_EQ(player.ancients->numAncientsRemaining(), 0);
+    advance(200);
+    EXPECT_FALSE(findNode("summonButton"));
+    EXPECT_EQ(firstCardTop(), 0) << "the first card stands at the list's top, with no bare band above it";
+    saveShot("cards_all_owned");
+
+    // And so it does when the tab opens again.
+    openTab(ANCIENTS_TAB);
+    openTab(ANCIENTS_TAB);
+    EXPECT_EQ(firstCardTop(), 0);
 }
 
 TEST_F(Progression, SkillButtonsShowTheTableCooldownAndWhoUnlocksALockedSkill) {

@@ -5,8 +5,15 @@
 
 namespace ostrevan {
 
+bool ScrollHandler::isOnWindow(Point position) const {
+    if (!_window) return true;
+    const NodePtr target = _target.lock();
+    return target && _window->contains(target->globalToLocal(position));
+}
+
 void ScrollHandler::press(Point position) {
     release();  // a release that went to another node must not join two drags
+    if (!isOnWindow(position)) return;
     _isPressed = true;
     _scroller.updateContentDimensions();
     _scroller.startScroll(position);
@@ -37,12 +44,14 @@ void ScrollHandler::onTouch(const TouchEvent& event) {
     }
 }
 
-GpuScrollHandler::GpuScrollHandler(Node& target, Scroller& scroller) : ScrollHandler(scroller) {
-    _listeners += target.events().touch.connect([this](const TouchEvent& event) { onTouch(event); });
+GpuScrollHandler::GpuScrollHandler(const NodePtr& target, Scroller& scroller, std::optional<Rect> window)
+    : ScrollHandler(target, scroller, window) {
+    _listeners += target->events().touch.connect([this](const TouchEvent& event) { onTouch(event); });
 }
 
-ClassicScrollHandler::ClassicScrollHandler(Node& target, Scroller& scroller) : ScrollHandler(scroller) {
-    NodeSignals& events = target.events();
+ClassicScrollHandler::ClassicScrollHandler(const NodePtr& target, Scroller& scroller, std::optional<Rect> window)
+    : ScrollHandler(target, scroller, window) {
+    NodeSignals& events = target->events();
     if (CapabilitiesChecker::isMobile()) {
         _listeners += events.touch.connect([this](const TouchEvent& event) { onTouch(event); });
     } else {

@@ -32,17 +32,31 @@ void Scroller::setContent(NodePtr content) {
 }
 
 void Scroller::updateContentDimensions() {
-    const Rect bounds = _content ? _content->bounds() : Rect{};
-    _x.contentSize = bounds.width;
-    _y.contentSize = bounds.height;
+    if (!_content) {
+        _x.contentSize = _y.contentSize = 0;
+        return;
+    }
+    const Rect bounds = _content->bounds();
+    _x.contentSize = std::max(0.0, bounds.right() - _content->x());
+    _y.contentSize = std::max(0.0, bounds.bottom() - _content->y());
 }
 
 void Scroller::setGpuTouch(const NodePtr& target) {
-    _scrollHandler = std::make_unique<GpuScrollHandler>(*target, *this);
+    _scrollHandler = std::make_unique<GpuScrollHandler>(target, *this);
 }
 
 void Scroller::setClassicTouch(const NodePtr& target) {
-    _scrollHandler = std::make_unique<ClassicScrollHandler>(*target, *this);
+    _scrollHandler = std::make_unique<ClassicScrollHandler>(target, *this);
+}
+
+void Scroller::setGpuTouch(const SpritePtr& target, const Rect& window) {
+    target->setHitArea(window);
+    _scrollHandler = std::make_unique<GpuScrollHandler>(target, *this, window);
+}
+
+void Scroller::setClassicTouch(const SpritePtr& target, const Rect& window) {
+    target->setHitArea(window);
+    _scrollHandler = std::make_unique<ClassicScrollHandler>(target, *this, window);
 }
 
 void Scroller::dispose() {

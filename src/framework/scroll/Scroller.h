@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/scroll/ScrollHandler.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/motion/Tween.h"
 
 #include <string>
@@ -11,9 +12,11 @@ namespace ostrevan {
 ///
 ///     _scroller.importProp({.boundWidth = 640, .boundHeight = 400, .orientation = Scroller::Orientation::Vertical});
 ///     _scroller.setContent(_rows);
-///     _scroller.setGpuTouch(_window);
+///     _scroller.setGpuTouch(_window, Rect{0, 0, 640, 400});
 ///
-/// It neither draws nor clips. At rest the content lies between 0, which shows its start, and minus its overlap.
+/// It neither draws nor clips. The content is measured from its origin to its lowest foot (and its rightmost edge),
+/// so that rows placed lower keep the room above them. At rest the content lies between 0, which shows its origin
+/// where it stood when the list was built, and minus its overlap, where its foot stands `boundHeight` below that.
 class Scroller {
 public:
     enum class Orientation { Vertical, Horizontal, Both };
@@ -35,9 +38,15 @@ public:
     /// Stores and measures the node that is moved.
     void setContent(NodePtr content);
     void updateContentDimensions();
+    /// How far the content reaches below its origin, as last measured.
+    double contentHeight() const { return _y.contentSize; }
     /// The node whose input drives the scroller: the content or a container around it.
     void setGpuTouch(const NodePtr& target);
     void setClassicTouch(const NodePtr& target);
+    /// A container that stays put, and the list's window in its coordinates: a press anywhere on the window drives
+    /// the scroller, between the rows too, and a press elsewhere on the target does not.
+    void setGpuTouch(const SpritePtr& target, const Rect& window);
+    void setClassicTouch(const SpritePtr& target, const Rect& window);
     /// Ends input and stops a glide.
     void dispose();
 

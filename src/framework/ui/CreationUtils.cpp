@@ -52,13 +52,6 @@ SpritePtr createSquare(double width, double height, std::uint32_t color) {
     return holding(Shape::rectangle(width, height, color));
 }
 
-ShapePtr createInvisibleRect(double width, double height, bool takesTouches) {
-    ShapePtr rect = Shape::rectangle(width, height);
-    rect->setAlpha(0);
-    rect->setTouchable(takesTouches);
-    return rect;
-}
-
 ClipPtr createSquareClip(double width, double height, std::uint32_t color) {
     return holding<Clip>(Shape::rectangle(width, height, color));
 }

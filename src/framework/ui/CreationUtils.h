@@ -21,9 +21,6 @@ ClipPtr createObjectFromClassName(std::string_view className);
 
 SpritePtr createSquare(double width, double height, std::uint32_t color = 0);
 ClipPtr createSquareClip(double width, double height, std::uint32_t color = 0);
-/// Draws nothing, yet counts in the bounds of what holds it and, unless told not to, takes the touches on it: the
-/// ground under the gaps of a list, or a mark of where a list's content begins.
-ShapePtr createInvisibleRect(double width, double height, bool takesTouches = true);
 /// Centred on the origin.
 SpritePtr createCircle(double radius, std::uint32_t color = 0);
 SpritePtr createRoundedSquare(double width, double height, double ellipseWidth, double ellipseHeight,

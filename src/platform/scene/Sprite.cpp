@@ -117,7 +117,7 @@ Node* Sprite::pickContent(Point local) {
         if (!toParent.isInvertible()) continue;
         if (Node* hit = child.pick(toParent.inverted().apply(local))) return _mouseChildren ? hit : this;
     }
-    return nullptr;
+    return _hitArea && mouseEnabled() && _hitArea->contains(local) ? this : nullptr;
 }
 
 void Sprite::draw(DrawList& list, const DrawState& state) const {

@@ -62,6 +62,11 @@ public:
     /// False makes the sprite itself the target of all input that hits its children.
     bool mouseChildren() const { return _mouseChildren; }
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
+    /// A rectangle of the sprite's own coordinates on which the sprite takes the input that none of its children
+    /// takes, as if it drew something there: a list's window, whose gaps between rows answer a drag. It draws
+    /// nothing and counts in no bounds.
+    const std::optional<Rect>& hitArea() const { return _hitArea; }
+    void setHitArea(std::optional<Rect> area) { _hitArea = area; }
 
 protected:
     Rect contentBounds() const override;
@@ -78,6 +83,7 @@ private:
 
     std::vector<NodePtr> _children;
     bool _mouseChildren = true;
+    std::optional<Rect> _hitArea;
 };
 
 }  // namespace ostrevan

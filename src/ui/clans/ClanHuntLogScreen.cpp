@@ -3,7 +3,6 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
-#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
@@ -38,8 +37,6 @@ ClanHuntLogScreen::ClanHuntLogScreen(ClanScreen& host) : ClanSubScreen(host) {
     _list = std::make_unique<ClanScrollbarWrapper>(
         _display, ClanListArea{.y = LIST_TOP, .width = 620, .height = screenHeight() - LIST_TOP - BOTTOM_MARGIN});
     _list->content()->setName("huntLog");
-    // The list measures from its first portrait's top; from here instead, so that its end comes to rest at its foot.
-    _list->content()->addChild(CreationUtils::createInvisibleRect(620, 1, false));
     _list->init();
 }
 

@@ -5,7 +5,6 @@
 #include "framework/gpu/GpuTextManager.h"
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "framework/gpu/GpuUtils.h"
-#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/clans/ClanScreen.h"
@@ -93,14 +92,13 @@ ClanScrollbarWrapper::~ClanScrollbarWrapper() {
 void ClanScrollbarWrapper::init() {
     _display->addChild(_scrollBg);
     _display->addChild(_panel);
-    // Under the rows, over the whole area: a touch between the rows, or on rows that take none (the portraits of
-    // the hunt log), drags the list too.
-    _panel->addChild(CreationUtils::createInvisibleRect(_area.width, _area.height));
     _panel->addChild(_scrollContent);
     _scroll.setBoundWidth(_area.width);
     _scroll.setBoundHeight(_area.height);
     _scroll.setContent(_scrollContent);
-    _scroll.setGpuTouch(_panel);
+    // Over the whole area: a touch between the rows, or on rows that take none (the portraits of the hunt log),
+    // drags the list too.
+    _scroll.setGpuTouch(_panel, Rect{0, 0, _area.width, _area.height});
     _scroll.setOrientation(Scroller::Orientation::Vertical);
 }
 

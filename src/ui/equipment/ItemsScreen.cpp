@@ -4,7 +4,6 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
-#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/analytics/SkarvinFlurryManager.h"
 #include "gamelib/battle/BattleManager.h"
@@ -85,11 +84,13 @@ ItemsScreen::ItemsScreen(UserData& userData, SkarvinUIManager& uiManager) : _use
     buildButtons();
     setupSlots();
 
+    // The pile's content counts from the screen's top, as its window does: its foot comes to rest just above the
+    // design area's bottom.
     _scroller.importProp({.boundWidth = SCREEN_WIDTH,
-                          .boundHeight = screenHeight() - OFFSET - PILE_TOP - PILE_BOTTOM_MARGIN,
+                          .boundHeight = screenHeight() - OFFSET - PILE_BOTTOM_MARGIN,
                           .orientation = Scroller::Orientation::Vertical});
     _scroller.setContent(_pileContent);
-    _scroller.setGpuTouch(_pileContent);
+    _scroller.setGpuTouch(_pileWindow, *_pileWindow->clipRect());
 
     _touches += Stage::instance().events().touch.connect([this](const TouchEvent& event) { onStageTouch(event); });
     update();
@@ -109,8 +110,6 @@ void ItemsScreen::buildPile() {
     _pileWindow->setClipRect(Rect{0, PILE_TOP, SCREEN_WIDTH, screenHeight() - 276});
     _pileContent = _pileWindow->add<Sprite>();
     _pileContent->setName("pileContent");
-    // The content measures from the window's top, so that the scroller's rest positions line up with the window.
-    _pileContent->addChild(CreationUtils::createInvisibleRect(SCREEN_WIDTH, 1))->setY(PILE_TOP);
 }
 
 void ItemsScreen::buildHeader() {

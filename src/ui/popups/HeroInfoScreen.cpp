@@ -17,7 +17,6 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
-#include "platform/scene/Shape.h"
 #include "platform/scene/layout/Layout.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
@@ -109,14 +108,6 @@ void HeroInfoScreen::addEntries() {
         holder->addChild(display);
         _upgradeEntries.push_back(std::move(entry));
     }
-    if (!_upgradeEntries.empty()) {
-        // Under the gaps between the rows too: a mouse that crossed one would leave the list and let go of it.
-        const Rect rows = holder->localBounds();
-        const ShapePtr ground = CreationUtils::createInvisibleRect(SCREEN_WIDTH, rows.height);
-        ground->setY(rows.y);
-        holder->addChildAt(ground, 0);
-    }
-
     const double listHeight = screenHeight() - LIST_TOP;
     const SpritePtr mask = CreationUtils::createSquare(SCREEN_WIDTH, listHeight);
     mask->setName("entryMask");
@@ -124,11 +115,13 @@ void HeroInfoScreen::addEntries() {
     _display->addChild(mask);
     holder->setMask(mask);
 
+    // The rows count from the popup's top, as the holder does.
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        .boundHeight = listHeight - ROW_OFFSET - BOTTOM_MARGIN,
+                        .boundHeight = screenHeight() - BOTTOM_MARGIN,
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(holder);
-    _scroll.setClassicTouch(holder);
+    // On the whole window, which stays put: a mouse that crosses the gaps between the rows keeps hold of the list.
+    _scroll.setClassicTouch(_display, Rect{0, LIST_TOP, SCREEN_WIDTH, listHeight});
 }
 
 void HeroInfoScreen::update() {

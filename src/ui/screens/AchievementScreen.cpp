@@ -28,8 +28,8 @@ constexpr double ROW_SPACING = 117;
 constexpr Rect LIST_WINDOW{0, HEADER_ZONE, 640, 1000};
 constexpr double BUILD_DELAY = 0.01;
 constexpr double CULL_SECONDS = 0.05;
-// At the end of the list its last row rests 10 above the bottom of the stage.
-constexpr double SCROLL_MARGIN = 170;
+// At the end of the list its last row rests this far above the bottom of the stage.
+constexpr double BOTTOM_MARGIN = 10;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void AchievementScreen::buildContent() {
     }
 
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        .boundHeight = screenHeight() - SCROLL_MARGIN,
+                        .boundHeight = screenHeight() - BOTTOM_MARGIN,  // the rows count from the screen's top
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_scrollContent);
     _scroll.setGpuTouch(_scrollContent);

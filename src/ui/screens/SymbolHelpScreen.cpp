@@ -3,7 +3,6 @@
 #include "core/text/Translate.h"
 #include "framework/assets/Atlases.h"
 #include "framework/gpu/GpuTextManager.h"
-#include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
@@ -143,23 +142,20 @@ void SymbolHelpScreen::createLegend() {
     };
     const double top = addText(0, 0, lines.front())->textHeight();
     double x = 0;
-    double height = top;
     for (const std::vector<std::string>& column : columns) {
         const TextFieldPtr field = addText(x, top, join(column, "\n"));
         x += field->textWidth() + LEGEND_COLUMN_GAP;
-        height = std::max(height, top + field->textHeight());
     }
-    // Under all of it, so that a drag that starts anywhere on the legend scrolls it too.
-    _legend->addChildAt(CreationUtils::createInvisibleRect(std::max(LEGEND_WIDTH, x), height), 0);
 }
 
 void SymbolHelpScreen::setupScroller() {
     _scroll.importProp({.boundWidth = SCREEN_WIDTH,
-                        // What shows of the list: from under its header down to its background's bottom
-                        .boundHeight = screenHeight() - BELOW_TOP_BAR - HEADER_ZONE - BOTTOM_MARGIN,
+                        // The rows count from the popup's top: their end rests at the background's bottom
+                        .boundHeight = screenHeight() - BELOW_TOP_BAR - BOTTOM_MARGIN,
                         .orientation = Scroller::Orientation::Vertical});
     _scroll.setContent(_scrollContent);
-    _scroll.setGpuTouch(_scrollContent);
+    // Anywhere on what the list shows, between the rows and the legend's letters too
+    _scroll.setGpuTouch(_clipper, *_clipper->clipRect());
 }
 
 void SymbolHelpScreen::dispose() {

@@ -27,8 +27,13 @@ public:
     /// Disposes the row; those below it close up.
     void remove(Row& row) {
         std::erase_if(_rows, [&](const std::shared_ptr<Row>& held) { return held.get() == &row && release(held); });
-        for (std::size_t i = 0; i < _rows.size(); ++i)
-            _rows[i]->setY(slotY(i));
+        layOut();
+    }
+
+    /// Moves the first row to `top`, and the others with it.
+    void setTop(double top) {
+        _top = top;
+        layOut();
     }
 
     void clear() {
@@ -46,6 +51,11 @@ public:
     auto end() const { return _rows.end(); }
 
 private:
+    void layOut() {
+        for (std::size_t i = 0; i < _rows.size(); ++i)
+            _rows[i]->setY(slotY(i));
+    }
+
     static bool release(const std::shared_ptr<Row>& row) {
         Runtime::current().deferDestruction(row);
         row->dispose();

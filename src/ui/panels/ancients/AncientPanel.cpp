@@ -18,6 +18,7 @@
 namespace ostrevan {
 namespace {
 
+/// Under the summon button, which stands in a row of its own at the top; without it the cards begin there.
 constexpr double FIRST_ROW_Y = 80;
 constexpr double SUMMON_BUTTON_Y = 40;
 /// Below the top of the last row.
@@ -37,6 +38,11 @@ void AncientPanel::buildContent() {
     });
     _toggle->setupAncientQuantities();
 
+    _entries.setTop(FIRST_ROW_Y);
+    _summonButton = &addListButton(_("Summon New Card"), SUMMON_BUTTON_Y, [this] { onUnlockClick(); });
+    _summonButton->display()->setName("summonButton");
+    updateSummonButton();
+
     std::vector<Ancient*> owned;
     for (const auto& [id, ancient] : userData().ancients->ancients)
         owned.push_back(ancient.get());
@@ -44,8 +50,6 @@ void AncientPanel::buildContent() {
     for (const Ancient* ancient : owned)
         addEntry(ancient->id);
 
-    _summonButton = &addListButton(_("Summon New Card"), SUMMON_BUTTON_Y, [this] { onUnlockClick(); });
-    _summonButton->display()->setName("summonButton");
     _respecButton = &addListButton<ShortButton>(_("Respec"), 0, [this] { onRespecClick(); });
     _respecButton->display()->setName("respecButton");
     _respecButton->setVisible(false);
@@ -71,9 +75,16 @@ void AncientPanel::refresh() {
         entry->update(*entryHolder());
 }
 
+void AncientPanel::updateSummonButton() {
+    if (!_summonButton->display()->parent() || userData().ancients->numAncientsRemaining() > 0) return;
+    // Every card is owned: the button leaves the list, and the cards move up into its row.
+    showInList(*_summonButton, false);
+    _entries.setTop(0);
+}
+
 void AncientPanel::updateButtons() {
+    updateSummonButton();
     const Ancients& ancients = *userData().ancients;
-    if (ancients.numAncientsRemaining() <= 0) _summonButton->setVisible(false);
     const bool hasAny = ancients.numAncients() > 0;
     _respecButton->setVisible(hasAny);
     if (hasAny && !_entries.empty()) _respecButton->setY(_entries.slotY(_entries.size() - 1) + RESPEC_BUTTON_DROP);

@@ -26,6 +26,7 @@ private:
     void onOpened() override;
 
     void addEntry(int ancientId);
+    void updateSummonButton();
     void updateButtons();
     void onLevelAncient(AncientEntry& entry);
     void onUnlockClick();
