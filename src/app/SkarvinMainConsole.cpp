@@ -122,8 +122,8 @@ void addResource(Console& console, UserData& user) {
     const double number = numberArgument(console, 1);
     BigNumber amount(console.argument(1));
     if (amount.isNaN()) amount = BigNumber(number);
-    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, and an infinite
-    // one would be stored as null.
+    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, which would hold
+    // an amount past the largest real as infinity.
     const bool isBig = kind == "gold" || kind == "soul";
     if (std::isnan(number) || !amount.isFinite() || (!isBig && !std::isfinite(number)))
         return console.print("'" + console.argument(1) + "' is no amount; nothing was added");

@@ -99,7 +99,7 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
              {"add gems 5", "add gold` 2"},
              {"add gold lots", "is no amount"},
              {"add gold Infinity", "is no amount"},
-             {"add ruby 1e400", "is no amount"},  // too large for a plain count, which would be saved as null
+             {"add ruby 1e400", "is no amount"},  // too large for a plain count
              {"add salvage 1e400", "is no amount"},
              {"add titanDamage -1e400", "is no amount"},
              {"add gold 1e400", "Added Infinity gold", [](UserData& u) { return u.gold.toString() == "1e400"; }},
