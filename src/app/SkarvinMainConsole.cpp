@@ -122,11 +122,17 @@ void addResource(Console& console, UserData& user) {
     const double number = numberArgument(console, 1);
     BigNumber amount(console.argument(1));
     if (amount.isNaN()) amount = BigNumber(number);
-    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, and an infinite
-    // one would be stored as null.
+    // Gold and souls are big numbers and take any finite amount; the other kinds are plain numbers, which would hold
+    // an amount past the largest real as infinity.
     const bool isBig = kind == "gold" || kind == "soul";
     if (std::isnan(number) || !amount.isFinite() || (!isBig && !std::isfinite(number)))
         return console.print("'" + console.argument(1) + "' is no amount; nothing was added");
+    // No amount takes a currency below zero; the souls' own rule says so for them.
+    const bool overdraws = (kind == "gold" && number != 0 && user.gold.add(amount).ltN(0)) ||
+                           (kind == "ruby" && user.rubies + number < 0) ||
+                           (kind == "salvage" && user.items->salvagePoints + number < 0);
+    if (overdraws)
+        return console.print("Not enough " + kind + " to take " + console.argument(1) + "; nothing was added");
 
     if (kind == "gold") {
         if (number == 0) user.addGold(user.gold.negate());
@@ -159,17 +165,32 @@ void unlockZones(UserData& user, int zone) {
     user.zoneManager().zoneStatusSignal().emit(ZoneStatus::NewAdded);
 }
 
-void levelOwnedHeroes(UserData& user) {
+/// Every owned hero gains up to a hundred levels, one at a time, as far as the drell goes.
+void levelOwnedHeroes(Console& console, UserData& user) {
+    bool isShort = false;
     for (const auto& [uid, hero] : Collection<Hero>(user.heroCollection->heroes))
-        if (hero->level > 0)
-            for (int level = 0; level < LEVELS_PER_HERO; ++level)
-                user.levelHero(*hero, true);
+        for (int level = 0; hero->level > 0 && level < LEVELS_PER_HERO; ++level) {
+            if (user.gold.lt(hero->currentCost())) {
+                isShort = true;
+                break;
+            }
+            user.levelHero(*hero, true);
+        }
     user.attributes().recalculate();
+    if (isShort) console.print("The drell ran out before every level was bought");
 }
 
-void buyAllUpgrades(UserData& user) {
-    for (const auto& [id, upgrade] : StaticDataWrapper::instance().getUpgrades())
-        if (id != ASCENSION_UPGRADE_ID) user.purchaseUpgradeById(id);
+/// Buys every upgrade that is not owned yet, as far as the drell goes; the upgrades' effects are not run.
+void buyAllUpgrades(Console& console, UserData& user) {
+    bool isShort = false;
+    for (const auto& [id, upgrade] : StaticDataWrapper::instance().getUpgrades()) {
+        if (id == ASCENSION_UPGRADE_ID || user.hasUpgrade(id)) continue;
+        if (user.canAffordUpgrade(*upgrade))
+            user.purchaseUpgradeById(id);
+        else
+            isShort = true;
+    }
+    if (isShort) console.print("The drell ran out before every upgrade was bought");
 }
 
 /// The milestone factors of the hero's levels so far, as a record of an old build is credited with them.
@@ -347,10 +368,13 @@ void SkarvinMain::registerConsoleCommands() {
     const auto add = [&console](const char* name, ConsoleProcessor::Command command) {
         console.registerCommand(name, std::move(command));
     };
-    // These need the record, which comes a little after the console.
+    // These need the record, which comes a little after the console. What they change shows on an open screen that
+    // does not follow the record by itself.
     const auto onRecord = [this, &console](const char* name, std::function<void(Console&, UserData&)> command) {
         console.registerCommand(name, [this, command = std::move(command)] {
-            if (_userData) command(*_console, *_userData);
+            if (!_userData) return;
+            command(*_console, *_userData);
+            if (_uiManager && _uiManager->hasGpuUI()) _uiManager->gpuUI().refreshItems();
         });
     };
     const auto doNothing = [] {};
@@ -449,8 +473,8 @@ void SkarvinMain::registerConsoleCommands() {
         if (id != 0 && !hasRow<MonsterRow>(id)) return _console->print("There is no monster " + std::to_string(id));
         Zone::setTestMonster(id);
     });
-    onRecord("levels", [](Console&, UserData& user) { levelOwnedHeroes(user); });
-    onRecord("upgrades", [](Console&, UserData& user) { buyAllUpgrades(user); });
+    onRecord("levels", levelOwnedHeroes);
+    onRecord("upgrades", buyAllUpgrades);
     onRecord("test3", [](Console&, UserData& user) { creditLateGameFactors(user); });
     onRecord("unlockSkill", [](Console& out, UserData& user) { user.unlockSkill(wholeArgument(out, 0)); });
     onRecord("unlockSkills", [](Console&, UserData& user) { unlockAllSkills(user); });

@@ -45,7 +45,7 @@ void SkarvinMain::onKeyboardDown(const KeyEvent& event) {
 
     const bool hasModifier = event.modifiers.shift || event.modifiers.control;
     if (event.keyCode == Key::BACKQUOTE) {
-        if ((!hasModifier && !_isRunningOnWeb) || (_userData && _userData->debug)) _console->toggle();
+        if ((!hasModifier && !_isRunningOnWeb) || (_userData && _userData->debug)) _console->toggleByKey();
     } else if (_userData && event.keyCode == Key::SHIFT) {
         _userData->shiftEnabled = true;
     } else if (_userData && event.keyCode == Key::CONTROL) {

@@ -12,6 +12,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinLocalNotifications.h"
 #include "gamelib/sound/SkarvinSoundManager.h"
+#include "gamelib/world/ItemDropManager.h"
 #include "models/UserData.h"
 #include "models/save/SaveManager.h"
 #include "platform/runtime/Log.h"
@@ -66,6 +67,8 @@ void SkarvinMain::onAppDeactivated() {
     UserData& user = *_userData;
     user.shiftEnabled = false;
     user.ctrlEnabled = false;
+    // Leaving may be for good: the drell on the ground is the player's, and the next start would not know of it.
+    if (_battleManager) _battleManager->itemDropManager().collectAll();
     SaveManager::save();
     _prevDeactivatedTime = serverTime();
     if (!CapabilitiesChecker::isWindows()) pauseGame();

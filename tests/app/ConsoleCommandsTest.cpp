@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 namespace ostrevan {
 
 using testing::HasSubstr;
@@ -55,6 +57,8 @@ protected:
 class DesktopConsole : public testing::Test, public PlayedGame {
 public:
     DesktopConsole() : PlayedGame(Device::Desktop) {}
+
+    Console& console() { return game().console(); }
 };
 
 }  // namespace
@@ -70,7 +74,6 @@ TEST_F(ConsoleCommands, TheMeasuresOfTheStartUpArePrintedOnIt) {
 TEST_F(DesktopConsole, TheKeyOpensItAndEnterRunsTheTypedLine) {
     launch();
     pressKey(Key::BACKQUOTE);
-    advance(100);  // the key's own character is cleared from the input line
     ASSERT_TRUE(game().console().visible());
 
     typeText("add gold 1e50");
@@ -81,6 +84,29 @@ TEST_F(DesktopConsole, TheKeyOpensItAndEnterRunsTheTypedLine) {
     typeText("hide");
     pressKey(Key::ENTER);
     EXPECT_FALSE(game().console().visible());
+}
+
+TEST_F(DesktopConsole, TheOpeningKeysOwnCharacterNeverLandsInTheLine) {
+    launch();
+    // A key that types, as the window hands it on: down, its text, and up only after the next key is down.
+    const auto strike = [this](int keyCode, const std::string& text) {
+        runtime().dispatch([&] { stage().keyDown(keyCode); });
+        if (!text.empty()) runtime().dispatch([&] { stage().textInput(text); });
+    };
+    // The console's key types another character on another keyboard, or none at all (a dead key).
+    for (const char* typed : {"`", "^", "\u00B2", ""}) {
+        SCOPED_TRACE(typed);
+        strike(Key::BACKQUOTE, typed);
+        for (const char letter : std::string("save"))  // fast: no time passes between the keys
+            strike(std::toupper(letter), std::string(1, letter));
+        ASSERT_TRUE(game().console().visible());
+        console().clearOutput();
+        pressKey(Key::ENTER);
+        EXPECT_THAT(console().outputText(), HasSubstr("--> save\n"));
+        EXPECT_THAT(console().outputText(), Not(HasSubstr("Command Not Found")));
+        strike(Key::BACKQUOTE, typed);
+        ASSERT_FALSE(game().console().visible());
+    }
 }
 
 TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
@@ -99,11 +125,16 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
              {"add gems 5", "add gold` 2"},
              {"add gold lots", "is no amount"},
              {"add gold Infinity", "is no amount"},
-             {"add ruby 1e400", "is no amount"},  // too large for a plain count, which would be saved as null
+             {"add ruby 1e400", "is no amount"},  // too large for a plain count
              {"add salvage 1e400", "is no amount"},
              {"add titanDamage -1e400", "is no amount"},
              {"add gold 1e400", "Added Infinity gold", [](UserData& u) { return u.gold.toString() == "1e400"; }},
              {"add soul -5", "Not enough Hero Souls"},
+             // No currency goes below zero.
+             {"add ruby -100", "Not enough ruby"},
+             {"add gold -501", "Not enough gold"},
+             {"add gold -1e400", "Not enough gold"},
+             {"add salvage -4", "Not enough salvage"},
          }) {
         user().gold = BigNumber(500);
         user().rubies = 0;
@@ -121,6 +152,15 @@ TEST_F(ConsoleCommands, AddChangesOneResourceOrExplainsItself) {
     // An error of the rules ends only that line.
     EXPECT_THAT(run("upgradeAncient 5"), HasSubstr("We don't have Ancient '5'"));
     EXPECT_THAT(run("uid"), HasSubstr(user().getUniqueId()));
+}
+
+TEST_F(ConsoleCommands, VoskitesThatATakingWouldOverdrawStayThroughAReload) {
+    user().rubies = 40;
+    run("add ruby -100");
+    restart();
+    EXPECT_EQ(user().rubies, 40);
+    run("add ruby -40");
+    EXPECT_EQ(user().rubies, 0);
 }
 
 TEST_F(ConsoleCommands, ABadZoneTimeMonsterOrAncientChangesNothing) {
@@ -271,10 +311,18 @@ TEST_F(ConsoleCommands, RecordCommandsDoWhatTheySay) {
 TEST_F(ConsoleCommands, LevelsAndAncientsCharge) {
     Hero& first = user().heroCollection->getById(1);
     first.level = 1;
+    const BigNumber price = first.getCostUpToLevel(101);
+    user().gold = price.multiplyN(3);
     run("levels");
     EXPECT_EQ(first.level, 101);
-    EXPECT_TRUE(user().gold.ltN(0));  // charged without a check
+    EXPECT_NEAR(user().gold.numberValue(), price.multiplyN(2).numberValue(), 1e-3 * price.numberValue());
     EXPECT_EQ(user().heroCollection->getById(2).level, 0);
+
+    // As far as the drell goes, and no further.
+    user().gold = first.currentCost().multiplyN(1.5);
+    EXPECT_THAT(run("levels"), HasSubstr("The drell ran out"));
+    EXPECT_EQ(first.level, 102);
+    EXPECT_TRUE(user().gold.gteN(0));
 
     user().heroSouls = BigNumber(1000);
     run("purchaseAncient 5");
@@ -286,11 +334,20 @@ TEST_F(ConsoleCommands, LevelsAndAncientsCharge) {
 
 TEST_F(ConsoleCommands, UpgradesAndLateFactorsSkipWhatTheyShouldNot) {
     user().gold = BigNumber(0);
+    EXPECT_THAT(run("upgrades"), HasSubstr("The drell ran out"));
+    EXPECT_FALSE(user().hasUpgrade(1));
+    EXPECT_TRUE(user().gold.eqN(0));
+
+    user().gold = BigNumber("1e300");
     run("upgrades");
     EXPECT_TRUE(user().hasUpgrade(1));
     EXPECT_FALSE(user().hasUpgrade(106));
     EXPECT_EQ(user().clickMultiplier, 1);  // bought, but their effects were not run
-    EXPECT_TRUE(user().gold.ltN(0));
+    EXPECT_TRUE(user().gold.gtN(0));
+    // What is owned is not charged again.
+    const std::string gold = user().gold.toString();
+    EXPECT_THAT(run("upgrades"), Not(HasSubstr("The drell ran out")));
+    EXPECT_EQ(user().gold.toString(), gold);
 
     // Levels 200, 225 and 250 each give 4; the one at 275 is not reached yet.
     Hero& second = user().heroCollection->getById(2);

@@ -269,8 +269,8 @@ void linkInstallationWithout(const fs::path& real, const fs::path& copy, const s
 TEST_F(Play, GoingToTheBackgroundSavesWhereTheNextLaunchGoesOn) {
     launch();
     tapMonsterUntil([&] { return user().gold.gteN(5); });
-    const double gold = user().gold.numberValue();
     goToBackground();
+    const double gold = user().gold.numberValue();  // with the drell that lay on the ground
     ASSERT_TRUE(fs::exists(dataDir() / "OstrevanSO.json"));
     quit();
     restartRuntime();

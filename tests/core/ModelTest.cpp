@@ -76,14 +76,16 @@ TEST_F(Models, SaveWhatTheyLoaded) {
     EXPECT_EQ(purse.toJson(), FULL_PURSE);
     EXPECT_EQ(purse.pouch->gems.begin()->first, 7);
     EXPECT_EQ(Purse().toJson(),
-              R"({"gold":"0","isOpen":true,"kills":null,"owner":null,"passwordHash":"","pouch":null,"seen":{}})");
+              R"({"gold":"0","isOpen":true,"kills":0,"owner":null,"passwordHash":"","pouch":null,"seen":{}})");
 }
 
 TEST_F(Models, ConvertWhateverASaveHoldsToTheFieldsType) {
     for (const auto& [name, saved, loaded] : std::initializer_list<std::array<const char*, 3>>{
              {"kills", "null", "0"},
              {"kills", R"("2.5")", "2.5"},
-             {"kills", "[]", "null"},
+             {"kills", "[]", "0"},  // no number is ever written as null, which would lose a real amount
+             {"kills", R"("1e400")", "1.7976931348623157e+308"},
+             {"kills", R"("-Infinity")", "-1.7976931348623157e+308"},
              {"isOpen", "1", "true"},
              {"isOpen", "null", "false"},
              {"owner", "12", R"("12")"},

@@ -19,7 +19,7 @@ TEST_F(Record, NewPlayerWritesEveryKeyInItsSavedForm) {
     EXPECT_EQ(document["persistentVars"].size(), 30);
 
     const Json expected = parseJson(R"({
-        "uid": null, "platform": null, "hasSeenZone100Tip": null, "unixTimestamp": null, "epicRoller": null,
+        "uid": null, "platform": null, "hasSeenZone100Tip": null, "unixTimestamp": 0, "epicRoller": null,
         "collectedAchievements": null, "ticketsUsed": null, "uniqueId": "", "titanDamage": "0", "gold": "0",
         "lastRaidTimestamp": 0, "latestBuildLoaded": 0, "highestFinishedZone": 0, "currentZoneHeight": 1,
         "numberOfTranscensions": 0, "criticalMultiplier": 10, "rarestMercenaryEver": 1, "skillDpsMultiplier": 1,

@@ -10,6 +10,8 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
+#include "models/save/SaveManager.h"
+#include "platform/io/LocalStore.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
@@ -18,8 +20,29 @@
 #include "ui/popups/HeroInfoScreen.h"
 #include "ui/popups/PopupManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
 namespace ostrevan {
 namespace {
+
+/// Fails on every member, at any depth, that the second document lacks, gained or holds otherwise.
+void expectSameDocument(const Json& first, const Json& second, const std::string& path = "") {
+    if (!first.is_object() || !second.is_object()) {
+        EXPECT_EQ(first, second) << path;
+        return;
+    }
+    for (const auto& [key, value] : first.items()) {
+        if (!second.contains(key))
+            ADD_FAILURE() << path + key << " vanished";
+        else
+            expectSameDocument(value, second.at(key), path + key + ".");
+    }
+    for (const auto& [key, value] : second.items())
+        if (!first.contains(key)) ADD_FAILURE() << path + key << " appeared";
+}
 
 class HeroPages : public Play {
 protected:
@@ -161,6 +184,42 @@ TEST_F(HeroPages, AscendingFromThePageKeepsTheVoskitesAndPaysTheSouls) {
     EXPECT_EQ(user().heroCollection->getById(5).epicLevel, 2);
     EXPECT_EQ(user().heroCollection->getById(20).level, 0);
     EXPECT_EQ(user().currentZoneHeight, 1);
+}
+
+TEST_F(HeroPages, ATranscendPastTheLargestRealIsSavedAndLoadedWhole) {
+    launch();
+    arrangeLateGame();
+    user().gold = BigNumber("1e400");
+    const BigNumber factor = BigNumber("1e419").divide(user().attributes().currentAttack());
+    for (const auto& [uid, hero] : user().heroCollection->heroes)
+        hero->damageMultiplier.timesEquals(factor);
+    user().attributes().recalculate();
+    ASSERT_EQ(user().attributes().currentAttack().power, 419);
+
+    openHeroPage(20);
+    tap(buyButtonOf(Upgrade::ASCENSION_ID));
+    stepFrames();
+    tapText("Yes");
+    stepFrames();
+    ASSERT_EQ(user().numWorldResets, 1) << "transcended";
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    EXPECT_EQ(user().goldSacrificedInWorldResets, LARGEST);
+    EXPECT_EQ(user().dpsSacrificedInWorldResets, LARGEST);
+    EXPECT_NEAR(std::log10(user().worldGoldBonus), 0.05 * 419, 0.01) << "the damage to the power 0.05, not past it";
+    const double bonus = user().worldGoldBonus;
+
+    // Leaving saves; the game reads that save back as it would at the next start, and writing it again must give
+    // the very same document.
+    goToBackground();
+    const std::string saved = asText(member(StoreSlot("OstrevanSO").read(), "json"));
+    expectSameDocument(parseJson(saved), parseJson(SaveManager::readRecord(saved)->toJson()));
+
+    quit();
+    restartRuntime();
+    launch();
+    EXPECT_EQ(user().goldSacrificedInWorldResets, LARGEST);
+    EXPECT_EQ(user().dpsSacrificedInWorldResets, LARGEST);
+    EXPECT_EQ(user().worldGoldBonus, bonus);
 }
 
 TEST_F(HeroPages, TheDrellFloatersOfTheOldWorldGoWithIt) {

@@ -6,10 +6,13 @@
 #include "models/heroes/HeroCollection.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
+#include "platform/io/LocalStore.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/popups/PopupManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ostrevan {
 namespace {
@@ -55,6 +58,20 @@ protected:
         tapMonsterUntil([&] { return user().highestFinishedZone >= height; });
         tapNode("zone" + std::to_string(height + 1));
         advance(500);
+    }
+
+    /// The drell that the coins still to be collected carry, in the order of their dropping.
+    BigNumber drellOnTheGround() {
+        BigNumber sum;
+        for (const auto& [uid, coin] : battle().itemDropManager().itemDrops())
+            if (coin.isValid()) sum.plusEquals(coin.amount());
+        return sum;
+    }
+
+    /// As the local save holds it.
+    static std::string savedGold() {
+        const Json saved = parseJson(asText(member(StoreSlot("OstrevanSO").read(), "json")));
+        return asText(member(saved, "gold"));
     }
 
     /// The ground in front of the monster, where coins land.
@@ -151,6 +168,25 @@ TEST_P(BattleStory, AHiddenTreasurePaysTenKillsOfGold) {
     shot("battle_treasure_found");
     EXPECT_FALSE(hidden.hider());
     EXPECT_TRUE(user().gold.gt(gold));
+}
+
+TEST_P(BattleStory, TheDrellOnTheGroundIsSavedOnLeavingAndCountedOnce) {
+    launch();
+    tapMonsterUntil([&] { return user().totalKills >= 4; });
+    const BigNumber onTheGround = drellOnTheGround();
+    ASSERT_TRUE(onTheGround.gtN(0)) << "the last kill's coins have not landed yet";
+    const std::string held = user().gold.add(onTheGround).toString();
+
+    // The window's close sends the game to the background, and the save made there is the last.
+    goToBackground();
+    EXPECT_EQ(savedGold(), held);
+
+    // Or it was a minimise, and the player returns: the coins are the player's once, whatever their life does now.
+    comeBack();
+    advance(6000);
+    EXPECT_EQ(user().gold.toString(), held);
+    goToBackground();
+    EXPECT_EQ(savedGold(), held);
 }
 
 TEST_P(BattleStory, AReturningPlayerIsWelcomedBackWithWhatTheHeroesEarned) {

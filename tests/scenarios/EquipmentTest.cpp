@@ -262,13 +262,26 @@ TEST_P(EquipmentPlay, AnItemThatComesWhileTheScreenIsOpenShowsOnceItsChestCloses
     run("additem 5");
     openItems();
     ASSERT_FALSE(findNode("slot6"));
-    run("additem 1");  // as the heroes might kill the bonus monster meanwhile
-    runtime().dispatch([this] { ui().popupManager().showUnpackItems({items().getItemInSlot(6)}); });
+    runtime().dispatch([this] {
+        items().addItem(items().getNextAscensionItem());  // the heroes have killed the bonus monster meanwhile
+        ui().popupManager().showUnpackItems({items().getItemInSlot(6)});
+    });
     stepFrames();
     tapNode("chest0");
     advance(600);
     tapText("OKAY");
     EXPECT_TRUE(findNode("slot6"));
+}
+
+TEST_P(EquipmentPlay, AnItemThatTheConsoleAddsShowsOnTheOpenScreenAtOnce) {
+    launchAscended();
+    run("additem 4");
+    openItems();
+    ASSERT_FALSE(findNode("slot5"));
+    run("additem 1");
+    stepFrames();
+    EXPECT_TRUE(findNode("slot5"));
+    EXPECT_TRUE(findNode("itemsScreen"));
 }
 
 TEST_P(EquipmentPlay, AnEmptySlotShowsAHollowUntilAnItemTakesIt) {

@@ -518,6 +518,30 @@ TEST_F(Rewards, WhileACodeIsOutTheScreenSaysNothingOfTheLastOne) {
     EXPECT_EQ(status->text(), "") << "the refusal belongs to the request before";
 }
 
+TEST_F(Rewards, AnEmptyCodeIsAskedForAndNeverSent) {
+    launch();
+    runtime().dispatch([this] {
+        user().ticketsUsed = "ABCDEFG5R,";  // ends with a comma, as every used list does
+        popups().showRedeemScreen();
+    });
+    stepFrames();
+    for (const char* typed : {"", "   ", "\t "}) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        tapNode("email");
+        typeText(typed);
+        tapText("Redeem");
+        EXPECT_TRUE(findText("Please enter a code."));
+        EXPECT_FALSE(findText("Ticket already redeemed"));
+        EXPECT_TRUE(http().requests.empty());
+    }
+    saveShot("redeem_empty_code");
+    tapNode("email");
+    typeText("ABCDEFG7R");
+    tapText("Redeem");
+    EXPECT_EQ(http().requests.size(), 1u) << "a code is sent as before";
+    EXPECT_FALSE(findText("Please enter a code."));
+}
+
 TEST_F(Rewards, AReplyThatComesAfterThePopupClosedIsStillPaidAndSaved) {
     launch();
     runtime().dispatch([this] { popups().showRedeemScreen(); });

@@ -3,10 +3,24 @@
 #include "platform/runtime/NumberText.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 namespace ostrevan {
+
+namespace {
+
+/// The JSON writer would write null, which reads back as 0: a sum past the largest real would lose all it had. It
+/// stays as large as a real can be instead, and NaN, which stands for "not set yet", is written as what it reads as.
+double writable(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    return std::isinf(value) ? std::copysign(LARGEST, value) : value;
+}
+
+}  // namespace
 
 void codec::write(Json& out, bool value) {
     out = value;
@@ -17,7 +31,7 @@ void codec::write(Json& out, int value) {
 }
 
 void codec::write(Json& out, double value) {
-    out = value;
+    out = writable(value);
 }
 
 void codec::write(Json& out, const std::string& value) {
@@ -36,7 +50,10 @@ void codec::write(Json& out, const Scalar& value) {
     out = nullptr;
     std::visit(
         [&]<class T>(const T& held) {
-            if constexpr (!std::is_same_v<T, std::monostate>) out = held;
+            if constexpr (std::is_same_v<T, double>)
+                write(out, held);
+            else if constexpr (!std::is_same_v<T, std::monostate>)
+                out = held;
         },
         value);
 }

@@ -21,6 +21,8 @@ using Scalar = std::variant<std::monostate, bool, double, std::string>;
 ///
 /// Reading never fails: whatever a document holds is converted to the member's type. Null is 0, false, "" or
 /// `nullopt`; a number reads from its text and a text from its number; an `int` wraps, and NaN is 0.
+///
+/// A number is never written as null: NaN is written as 0, and an infinite one as the largest real of its sign.
 namespace codec {
 
 void write(Json& out, bool value);

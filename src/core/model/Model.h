@@ -8,7 +8,7 @@
 
 namespace ostrevan {
 
-/// The value of a number that nothing has set yet. It is saved as null and comes back as 0.
+/// The value of a number that nothing has set yet. It is saved as 0, which is what it comes back as.
 inline constexpr double UNSET = NOT_A_NUMBER;
 
 /// Points at a model without owning it, and is null once the model is gone.

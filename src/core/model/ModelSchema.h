@@ -125,7 +125,7 @@ struct Field {
 ///
 /// | member                                                           | saved as                  |
 /// |------------------------------------------------------------------|---------------------------|
-/// | `double`, `int`, `bool`, `std::string`                           | that; null if not finite  |
+/// | `double`, `int`, `bool`, `std::string`                           | that; never null (`codec`)|
 /// | `BigNumber`, `BigDecimal`                                        | its text                  |
 /// | `std::map` from `int` or `std::string` to those, `std::vector`   | a plain object, a list    |
 /// | `std::optional` of any of the above                              | that, or null             |

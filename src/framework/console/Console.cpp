@@ -1,7 +1,6 @@
 #include "framework/console/Console.h"
 
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
@@ -12,15 +11,22 @@ namespace ostrevan {
 namespace {
 
 constexpr std::string_view WIDE_GAP = "   ";
-/// The key that opens the console also types a character, which arrives just after.
-constexpr double CLEAR_INPUT_DELAY_MS = 50;
 
 }  // namespace
 
 Console::Console() {
     _display->setName("console");
     _display->setVisible(false);
-    _keys = _display->events().keyDown.connect([this](const KeyEvent& event) { onKeydown(event); });
+    // What a key types comes before any other key goes down or up; after that, all is meant.
+    _keys += _display->events().keyDown.connect([this](const KeyEvent& event) {
+        _dropsKeyText = false;
+        onKeydown(event);
+    });
+    _keys += _display->events().keyUp.connect([this](const KeyEvent&) { _dropsKeyText = false; });
+    // After the input line has taken the text, which is all that it holds at this moment.
+    _keys += _display->events().textInput.connect([this](const TextInputEvent&) {
+        if (std::exchange(_dropsKeyText, false)) _input->setText({});
+    });
 }
 
 Console::~Console() {
@@ -83,7 +89,7 @@ void Console::show() {
     if (!_display->stage()) return;
     _display->parent()->setChildIndex(_display, _display->parent()->numChildren() - 1);
     _display->stage()->setFocus(_input);
-    _clearInput = Runtime::current().after(CLEAR_INPUT_DELAY_MS, [this] { _input->setText({}); });
+    _input->setText({});
 }
 
 void Console::hide() {
@@ -96,6 +102,11 @@ void Console::toggle() {
         hide();
     else
         show();
+}
+
+void Console::toggleByKey() {
+    toggle();
+    _dropsKeyText = visible();
 }
 
 void Console::onKeydown(const KeyEvent& event) {

@@ -39,9 +39,13 @@ public:
     void setOutputFontSize(int size);
     std::string outputText() const { return _output ? _output->text() : std::string(); }
 
+    /// Shows the console with an empty input line, which has the keyboard.
     void show();
     void hide();
     void toggle();
+    /// As `toggle`, for the key that opens the console. The character that the same key types comes next, as text of
+    /// its own, and never reaches the input line, however fast the next key follows.
+    void toggleByKey();
     bool visible() const { return _display->visible(); }
     const SpritePtr& display() const { return _display; }
 
@@ -76,8 +80,8 @@ private:
     std::string _serverResponseData;
     bool _suppressServerResponse = false;
     std::list<DataLoader> _loaders;
-    ScheduledCall _clearInput;
-    Connection _keys;
+    bool _dropsKeyText = false;  ///< the text that the opening key types is still to come
+    Connections _keys;
 };
 
 }  // namespace ostrevan

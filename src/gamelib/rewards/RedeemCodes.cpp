@@ -89,6 +89,8 @@ RedeemCodes& RedeemCodes::instance() {
 
 void RedeemCodes::submit(Game& game, const std::string& code) {
     if (_loader.isLoading()) return;
+    // The used codes end with a comma, so an empty code would always seem used.
+    if (trim(code).empty()) return statusChanged.emit(_("Please enter a code."));
     if (contains(game.userData().ticketsUsed.value_or(""), code + ","))
         return statusChanged.emit(_("Ticket already redeemed"));
     statusChanged.emit("");  // what became of an earlier code says nothing of this one

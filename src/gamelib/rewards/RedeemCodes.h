@@ -15,7 +15,7 @@ class RedeemCodes {
 public:
     static RedeemCodes& instance();
 
-    /// Ignored while an earlier code is still out.
+    /// Ignored while an earlier code is still out. A blank code is not sent: the player is asked for one.
     void submit(Game& game, const std::string& code);
 
     /// What became of a code, as a translated line for the popup; empty while a code is out.

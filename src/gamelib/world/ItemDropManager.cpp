@@ -75,12 +75,12 @@ void ItemDropManager::collect(int uid, ItemDrop& coin) {
     coin.flyTo(GOLD_COUNTER - _battle.worldRoot()->position(), [this, uid] { remove(uid); });
 }
 
-void ItemDropManager::collectOldest(int count) {
+void ItemDropManager::collectOldest(int count, bool withSound) {
     for (auto next = _itemDrops.begin(); next != _itemDrops.end() && count > 0;) {
         auto& [uid, coin] = *next++;
         if (!coin.isValid()) continue;
         pay(coin);
-        playSound(SoundIds::COINS);
+        if (withSound) playSound(SoundIds::COINS);
         remove(uid);
         --count;
     }

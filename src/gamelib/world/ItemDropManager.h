@@ -35,11 +35,13 @@ public:
     /// Neither of these pays.
     void remove(int uid) { _itemDrops.erase(uid); }
     void clear();
+    /// Pays every coin that is still to be collected, silently and at once: the save made on leaving holds them all.
+    void collectAll() { collectOldest(std::numeric_limits<int>::max(), false); }
 
 private:
     void pay(ItemDrop& coin);
     void collect(int uid, ItemDrop& coin);
-    void collectOldest(int count);
+    void collectOldest(int count, bool withSound = true);
     Point screenPosition(const ItemDrop& coin) const;
 
     UserData& _user;

@@ -183,12 +183,8 @@ BigNumber Ancient::quickGetCostUpToLevel(BigNumber targetLevel) const {
     return id == FLAT_PRICE_ID ? targetLevel.subtract(level).max(0) : BigNumber();
 }
 
-std::string Ancient::prettyDisplay(BigNumber value) {
-    return numberInWords(value);
-}
-
 std::string Ancient::describeEffect(BigNumber bonus) const {
-    return replaceFirst(lookUpTranslation(effectDescription()), "%1", prettyDisplay(bonus));
+    return replaceFirst(lookUpTranslation(effectDescription()), "%1", numberInWords(bonus));
 }
 
 std::string Ancient::getNextLevelEffectDescription() const {
@@ -208,7 +204,7 @@ std::string Ancient::getPercentageText() const {
 }
 
 std::string Ancient::percentageAt(BigNumber atLevel) const {
-    return replaceFirst(getPercentageText(), "%1", prettyDisplay(getBonusAmountForLevel(atLevel)));
+    return replaceFirst(getPercentageText(), "%1", numberInWords(getBonusAmountForLevel(atLevel)));
 }
 
 std::string Ancient::getUpgradeDescription() const {

@@ -83,9 +83,6 @@ public:
 
     // Texts
 
-    /// As a sentence shows a computed amount (`numberInWords`).
-    static std::string prettyDisplay(BigNumber value);
-    std::string prettyEffectDisplay() const { return prettyDisplay(getBonusAmount()); }
     std::string getProcessedEffectDescription() const { return describeEffect(getBonusAmount()); }
     std::string getNextLevelEffectDescription() const;
     /// The effect owed to `includedLevels` of the effective level, plus what `addedLevels` more would bring.

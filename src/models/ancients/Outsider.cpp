@@ -54,12 +54,8 @@ double Outsider::getCostUpToLevel(int targetLevel) const {
     return sum;
 }
 
-std::string Outsider::prettyDisplay(double value) {
-    return numberInWords(value);
-}
-
 std::string Outsider::describeEffectAt(double atLevel) const {
-    return replaceFirst(lookUpTranslation(effectDescription()), "%1", prettyDisplay(row().amount(atLevel)));
+    return replaceFirst(lookUpTranslation(effectDescription()), "%1", numberInWords(row().amount(atLevel)));
 }
 
 }  // namespace ostrevan

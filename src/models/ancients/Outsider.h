@@ -52,8 +52,6 @@ public:
 
     std::string getProcessedEffectDescription() const { return describeEffectAt(level); }
     std::string getNextLevelEffectDescription() const { return describeEffectAt(level + 1); }
-    /// As a sentence shows a computed amount (`numberInWords`).
-    static std::string prettyDisplay(double value);
 
 private:
     std::string describeEffectAt(double atLevel) const;

@@ -9,6 +9,7 @@
 #include "models/zones/Zone.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ostrevan {
 namespace {
@@ -45,6 +46,8 @@ constexpr std::string_view KEPT_BY_TRANSCENSION[] = {
 // clang-format on
 
 constexpr int FIRST_PRIMAL_ZONE = 100;
+/// Each ascension raises the world's gold bonus by its damage per second to this power.
+constexpr double WORLD_GOLD_BONUS_POWER = 0.05;
 
 /// Children are shared here; the pour copies them, and only what they save.
 void keepLifetimeProgress(UserData& next, const UserData& live) {
@@ -61,14 +64,27 @@ void payDamageRewardsAgain(UserData& next) {
         if (achievement->reward() != AchievementReward::Souls) next.applyAchievementReward(*achievement);
 }
 
+/// Late games pass the largest real: these statistics then stay at it, and are never infinite.
+double saturatingSum(double total, double more) {
+    const double sum = total + more;
+    return std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
+}
+
+/// `amount` to a fractional power, which brings even an amount beyond the reals' range back within it.
+double realPower(const BigNumber& amount, double exponent) {
+    const double plain = amount.numberValue();
+    if (std::isfinite(plain)) return std::pow(plain, exponent);
+    return std::pow(10, exponent * (std::log10(std::abs(amount.base)) + amount.power));
+}
+
 void countAscension(UserData& next, const UserData& live) {
     next.numWorldResets = live.numWorldResets + 1;
     next.numAscensionsThisTranscension = live.numAscensionsThisTranscension + 1;
 
-    const double dps = live.attributes().currentAttack().numberValue();
-    next.goldSacrificedInWorldResets = live.goldSacrificedInWorldResets + live.gold.numberValue();
-    next.dpsSacrificedInWorldResets = live.dpsSacrificedInWorldResets + dps;
-    next.worldGoldBonus = live.worldGoldBonus + std::floor(std::pow(dps, 0.05));
+    const BigNumber dps = live.attributes().currentAttack();
+    next.goldSacrificedInWorldResets = saturatingSum(live.goldSacrificedInWorldResets, live.gold.numberValue());
+    next.dpsSacrificedInWorldResets = saturatingSum(live.dpsSacrificedInWorldResets, dps.numberValue());
+    next.worldGoldBonus = saturatingSum(live.worldGoldBonus, std::floor(realPower(dps, WORLD_GOLD_BONUS_POWER)));
 }
 
 /// The primal bosses that the head start skips pay nothing.

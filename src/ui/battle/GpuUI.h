@@ -54,6 +54,8 @@ public:
     GpuPopup* getPopup(std::string_view uid) const { return _currentPopups.find(uid); }
     /// The equipment screen, under "items", with the HUD kept.
     void showItems();
+    /// The open equipment screen, and the equipment button's badge, show the items and counts of the record anew.
+    void refreshItems();
     /// The clan popup, in place of one that is open.
     void showClan();
     bool isAchievementsShowing() const { return getPopup("achievements") || getPopup("gildScreen"); }

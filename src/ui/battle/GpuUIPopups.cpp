@@ -49,6 +49,11 @@ void GpuUI::showItems() {
     open("items", std::make_shared<ItemsScreen>(_uiManager.userData(), _uiManager), Hud::Kept);
 }
 
+void GpuUI::refreshItems() {
+    if (auto* screen = dynamic_cast<ItemsScreen*>(getPopup("items"))) screen->refresh();
+    checkItemAlert();
+}
+
 bool GpuUI::hasButtonAt(Point position) const {
     if (!_display->touchable() || !_uiHolder->visible() || !_buttonsHolder->visible()) return false;
     return std::ranges::any_of(std::initializer_list<const ImagePtr*>{&_settingsButton, &_achievementButton,

@@ -193,8 +193,7 @@ void UnpackItemScreen::onGetMore() {
 void UnpackItemScreen::onCloseClick() {
     _userData.attributes().recalculate();
     // A bonus monster may fall to the heroes while the equipment screen is open, which then shows its item too.
-    if (_uiManager.hasGpuUI())
-        if (auto* screen = dynamic_cast<ItemsScreen*>(_uiManager.gpuUI().getPopup("items"))) screen->refresh();
+    if (_uiManager.hasGpuUI()) _uiManager.gpuUI().refreshItems();
     Popup::onCloseClick();
 }
 
