@@ -48,6 +48,9 @@ struct LayoutRules {
     };
     std::vector<Overlay> overlays;
 
+    /// Bars that hang from the screen's edge, their rim beyond it by design, with nothing to see or press there.
+    std::vector<Exception> edgeBars;
+
     /// The names of bars that scrolled lists pass under, such as a tab bar over the bottom of a panel.
     std::vector<std::string> bars;
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
