@@ -206,6 +206,16 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
         advance(moment.settleMs);
         expectLegible(moment.name, moment.shows);
         closeAll();
+        for (const Press& press : moment.presses) {
+            moment.bringAbout();
+            advance(moment.settleMs);
+            tapNode(press.button);
+            advance(moment.settleMs);
+            EXPECT_TRUE(showsInFront(stage(), press.answer))
+                << moment.name << " (" << layoutCaseName(GetParam()) << "): a press on " << press.button
+                << " does not show \"" << press.answer << "\" in front";
+            closeAll();
+        }
     }
 }
 

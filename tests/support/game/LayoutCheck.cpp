@@ -349,6 +349,7 @@ private:
             fault(fmt::format("outside the frame {} of its popup: {}", describe(*frame), describe(text)));
     }
 
+public:
     /// Something of that name, or a text that reads so, seen in the last screen drawn.
     bool isShownInFront(const std::string& shows) const {
         return std::any_of(_items.begin(), _items.end(), [&](const Item& item) {
@@ -358,6 +359,7 @@ private:
         });
     }
 
+private:
     /// Something opaque drawn between the two covers the place where they meet, outside `except`'s own parts.
     bool isParted(const Item& under, const Item& over, const Item* except) const {
         const Rect common = under.rect.intersection(over.rect);
@@ -694,6 +696,10 @@ private:
 
 LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules, const std::string& shows) {
     return Walk(stage, rules).report(stage, shows);
+}
+
+bool showsInFront(const Stage& stage, const std::string& shows) {
+    return Walk(stage, {}).isShownInFront(shows);
 }
 
 }  // namespace ostrevan

@@ -79,4 +79,7 @@ struct LayoutReport {
 /// seen in the screen in front. A stage that does not show it is a fault, whatever else it shows.
 LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules = {}, const std::string& shows = {});
 
+/// Whether the screen in front shows it: the name of a node, or a text as it reads.
+bool showsInFront(const Stage& stage, const std::string& shows);
+
 }  // namespace ostrevan
