@@ -518,6 +518,11 @@ private:
             const bool isPopupPicture = item.kind == Kind::Cover && item.screen && !item.isScenery;
             if ((item.kind != Kind::Button && !isPopupPicture) || item.rect.isEmpty()) continue;
             if (!isInsideTheScreen(item)) fault("cut by the screen: " + describe(item));
+            // A list scrolls up and down: what it cuts at a side, where its window meets the screen's edge, is cut.
+            const Rect whole = item.node->globalBounds();
+            if (item.kind == Kind::Button && item.window &&
+                (whole.x < item.windowRect.x - SLACK || whole.right() > item.windowRect.right() + SLACK))
+                fault("cut by the side of its list: " + describe(item));
         }
     }
 
