@@ -125,9 +125,11 @@ bool takesTaps(const Node& node) {
 
 /// A target of taps that answers one now: a button that is not disabled, or a node that hears taps of its own.
 bool answersTaps(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->touchable()) return false;
     if (GpuUIFunctionalityProvider::isButton(node))
         return GpuUIFunctionalityProvider::gesture(std::const_pointer_cast<Node>(node.shared_from_this())) != nullptr;
-    return node.touchable() && node.hearsTaps();
+    return node.hearsTaps();
 }
 
 /// The node or one that holds it is named among the exceptions.
@@ -312,10 +314,11 @@ private:
                               describe(item)));
     }
 
-    /// Entirely under something opaque that is drawn after it.
+    /// Entirely under something opaque that is drawn after it, not among its own parts.
     bool isHidden(const Item& item) const {
         return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
-            return cover.kind == Kind::Cover && cover.order > item.order && inflatedContains(cover.rect, item.rect, 0);
+            return cover.kind == Kind::Cover && cover.order > std::max(item.order, item.end) &&
+                   inflatedContains(cover.rect, item.rect, 0);
         });
     }
 
@@ -550,6 +553,12 @@ private:
         return root->hitTest(root->globalToLocal(point)).get();
     }
 
+    static bool isUnderATooltip(const Node* node) {
+        for (; node; node = node->parent())
+            if (isTooltipName(node->name())) return true;
+        return false;
+    }
+
     static bool isWithin(const Node* node, const Node& holder) {
         for (; node; node = node->parent())
             if (node == &holder) return true;
@@ -568,11 +577,11 @@ private:
         return path;
     }
 
-    /// The screen that stands in front: the last popup drawn in the last screen, since popups stand before the
-    /// battle's own layers, or the battle (null) when none is open there.
+    /// The screen that stands in front: the last popup drawn, since popups stand before the battle's own layers, or
+    /// the battle (null) when none is open.
     const Node* frontScreen() const {
         for (auto item = _items.rbegin(); item != _items.rend(); ++item)
-            if (item->group == _group && !item->inTooltip && item->screen) return item->screen;
+            if (!item->inTooltip && item->screen) return item->screen;
         return nullptr;
     }
 
@@ -587,8 +596,9 @@ private:
                 continue;
             const Rect drawn = button.rect.intersection(_screen);
             if (drawn.width < 2 * SHADOW || drawn.height < 2 * SHADOW) continue;
-            const std::array<const Node*, 2> answers = answersAt(stage, drawn.center());
             const std::size_t tree = treeOf(stage, *button.node);
+            if (isUnderATooltip(landsOn(stage, drawn.center(), tree))) continue;  // it goes at the next tap
+            const std::array<const Node*, 2> answers = answersAt(stage, drawn.center());
             if (!answers[tree])
                 fault(fmt::format("a press on it lands on {} and answers with nothing: {}",
                                   nameOf(landsOn(stage, drawn.center(), tree)), describe(button)));
