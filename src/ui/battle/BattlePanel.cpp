@@ -25,8 +25,7 @@ namespace {
 
 constexpr double MIN_MS_BETWEEN_TOUCHES = 60;
 constexpr double TAP_AREA_HEIGHT = 883;
-/// Clear of the columns of buttons at the screen's sides, which a press would otherwise reach through to the monster.
-constexpr double TAP_AREA_WIDTH = 440;
+constexpr double NARROW_TAP_AREA_WIDTH = 440;
 /// The band above an open panel where its own buttons stand.
 constexpr double PANEL_BUTTONS_HEIGHT = 50;
 
@@ -179,9 +178,9 @@ void BattlePanel::makeRoom(bool isPanelOpen) {
     _zoneName->setVisible(!BattleGeometry::isCramped(isPanelOpen));
 
     if (isPanelOpen)
-        _clicker->setSize(TAP_AREA_WIDTH, BattleGeometry::panelTop() - PANEL_BUTTONS_HEIGHT - _clicker->y());
+        _clicker->setSize(NARROW_TAP_AREA_WIDTH, BattleGeometry::panelTop() - PANEL_BUTTONS_HEIGHT - _clicker->y());
     else
-        _clicker->setSize(TAP_AREA_WIDTH, TAP_AREA_HEIGHT);
+        _clicker->setSize(SCREEN_WIDTH, TAP_AREA_HEIGHT);
     fitMonsterIntoView(MOVE_SECONDS);
 }
 
