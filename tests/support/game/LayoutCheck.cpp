@@ -604,7 +604,10 @@ private:
                                   nameOf(landsOn(stage, drawn.center(), tree)), describe(button)));
             else if (!isWithin(answers[tree], *button.node))
                 fault(fmt::format("a press on it answers for {}: {}", nameOf(answers[tree]), describe(button)));
-            if (const Node* through = answers[1 - tree]; through && !isWithin(through, *button.node))
+            // A tap ground hears what stands on it and tells for itself (the monster's tap area passes over a press
+            // on the buttons of the battle's other tree).
+            if (const Node* through = answers[1 - tree];
+                through && !isWithin(through, *button.node) && !isExcepted(*through, {}, _rules.tapGrounds))
                 fault(fmt::format("a press on it reaches {} too: {}", nameOf(through), describe(button)));
         }
         for (const Window& window : _windows)
