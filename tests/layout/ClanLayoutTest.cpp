@@ -10,6 +10,7 @@
 #include "platform/scene/text/TextField.h"
 #include "support/game/ClanPlay.h"
 #include "support/game/ListEnds.h"
+#include "support/game/ShownNodes.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -305,9 +306,15 @@ TEST_P(ClanLayout, TheHallOfAFullGuild) {
     settle();
     ASSERT_EQ(rows().size(), static_cast<std::size_t>(FULL_GUILD));
     expectLegible("members", "kickButton");
+    // The question names the member whose button was pressed.
+    std::string kicked;
+    visitShown(*part(rows()[0], "nickname"), [&](const Node& node, const std::function<void()>& children) {
+        if (const auto field = dynamic_cast<const TextField*>(&node)) kicked = field->text();
+        children();
+    });
     tap(part(rows()[0], "kickButton"));
     advance(300);
-    expectLegible("members_kick_question", _("No"));
+    expectLegible("members_kick_question", _("You are going to kick\n%s\nfrom the guild. Are you sure?", kicked));
     tapLabel("No");
     dragListsToTheirEnds(*this, "members_end_" + layoutCaseName(GetParam()));
     expectLegible("members_end", "kickButton");

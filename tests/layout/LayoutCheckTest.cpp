@@ -22,6 +22,7 @@ protected:
     TextFieldPtr addText(Sprite& holder, Rect box, std::string_view text, double size = 20) {
         const auto field = holder.add<TextField>(box.width, box.height, TextFormat{.size = size}, text);
         field->setPosition(box.x, box.y);
+        field->setTouchable(false);  // as the game's labels are, so that a press goes to what they stand on
         return field;
     }
     SpritePtr addRow(Rect box) {
@@ -254,6 +255,168 @@ TEST_F(LayoutChecks, TellsEachFaultFromALayoutThatHasNone) {
             EXPECT_TRUE(report.faults.empty()) << layout.layout << ": " << testing::PrintToString(report.faults);
         }
     }
+}
+
+// ---- Presses ----------------------------------------------------------------------------------------------------
+
+/// A shape that hears clicks of its own, as an invisible tap area does when its fill is clear.
+ShapePtr addTapArea(Sprite& holder, Rect box, double fillAlpha = 0) {
+    const ShapePtr area = holder.addChild(
+        Shape::rectangle(box.width, box.height, ShapeStyle{.fill = Color::fromRgb(0x33AA33, fillAlpha)}));
+    area->setPosition(box.x, box.y);
+    area->keep(area->events().click.connect([](const MouseEvent&) {}));
+    return area;
+}
+
+/// Rows of a list in a window from y 100, each 90 high with a button on its right, at a pitch of 100.
+std::vector<SpritePtr> addRows(Sprite& root, int count, Rect window = {0, 100, 640, 400}) {
+    const auto list = root.add<Sprite>();
+    list->setClipRect(window);
+    const auto holder = list->add<Sprite>();
+    std::vector<SpritePtr> rows;
+    for (int index = 0; index < count; ++index) {
+        const auto row = holder->add<Sprite>();
+        row->setName("row" + std::to_string(index));
+        row->setPosition(20, window.y + index * 100);
+        row->addChild(Shape::rectangle(600, 90, 0xF0E0C0));
+        const ShapePtr button = row->addChild(Shape::rectangle(160, 60, 0x33AA33));
+        button->setName("button");
+        button->setPosition(420, 15);
+        GpuUIFunctionalityProvider::provideBasicButton(button, [] {});
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(LayoutChecks, PressesWhatItShowsAndFailsWhatAnswersForSomethingElse) {
+    struct Case {
+        const char* layout;
+        std::function<void()> build;
+        const char* fault;  ///< empty for a sound layout
+        LayoutRules rules = {};
+    };
+    const LayoutRules popupLayers{.screenLayers = {"popups"}};
+    const auto addBattleButton = [&] { addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton"); };
+    const std::vector<Case> cases{
+        {"two buttons side by side",
+         [&] {
+             addButton(gpuRoot(), {20, 100, 200, 80});
+             addButton(gpuRoot(), {240, 100, 200, 80});
+         },
+         ""},
+        {"two buttons overlapping by 70 points, their labels clear of each other",
+         [&] {
+             addButton(gpuRoot(), {20, 100, 200, 80});
+             addButton(gpuRoot(), {150, 100, 200, 80});
+         },
+         "overlaps the button"},
+        {"two rows whose shadows reach under each other",
+         [&] {
+             addButton(gpuRoot(), {20, 100, 600, 106});
+             addButton(gpuRoot(), {20, 198, 600, 106});
+         },
+         ""},
+        {"a row that opens a page, with a button of its own on it",
+         [&] {
+             const SpritePtr row = addRow({20, 100, 600, 100});
+             addButton(*row, {0, 0, 600, 100});
+             addButton(*row, {420, 20, 160, 60});
+         },
+         ""},
+        {"an invisible tap area over a button's middle",
+         [&] {
+             addButton(gpuRoot(), {20, 100, 200, 80});
+             addTapArea(gpuRoot(), {100, 120, 40, 40})->setName("area");
+         },
+         "answers for area"},
+        {"a picture that takes no taps over a button's middle",
+         [&] {
+             addButton(gpuRoot(), {20, 100, 200, 80});
+             gpuRoot().addChild(Shape::rectangle(100, 60, 0x224488))->setPosition(70, 110);
+         },
+         "answers with nothing"},
+        {"the rows of a list, each answering on its own", [&] { addRows(gpuRoot(), 4); }, ""},
+        {"a row whose tap area answers for the row above it",
+         [&] {
+             addTapArea(*addRows(gpuRoot(), 4)[2], {0, -60, 600, 100});
+         },
+         "a press on the row row1"},
+        {"a row's button that answers for the next row's",
+         [&] {
+             const std::vector<SpritePtr> rows = addRows(gpuRoot(), 4);
+             addTapArea(*rows[2], {420, -85, 160, 60});
+         },
+         "a press on it answers for row2"},
+        {"an icon-only button half off the screen",
+         [&] {
+             addButton(gpuRoot(), {-40, 100, 80, 80});
+         },
+         "cut by the screen: button"},
+        {"a bar that hangs from the screen's top edge as the rules name it",
+         [&] {
+             addButton(gpuRoot(), {20, -12, 600, 98})->setName("topBar");
+         },
+         "",
+         {.edgeBars = {{"topBar", "hangs"}}}},
+        {"a dialog whose frame runs off the screen's side",
+         [&] {
+             addPopup({300, 300, 400, 200});
+         },
+         "cut by the screen: picture", popupLayers},
+        {"list rows whose buttons the screen's edge cuts, where the list's window meets it",
+         [&] {
+             for (const SpritePtr& row : addRows(gpuRoot(), 4))
+                 row->setX(80);
+         },
+         "cut by the side of its list"},
+        {"a popup whose dimming takes the presses around it",
+         [&] {
+             addBattleButton();
+             addPopup({100, 300, 400, 200})->addChildAt(addTapArea(gpuRoot(), {-100, -300, 640, 1136}, 0.5), 0);
+         },
+         "", popupLayers},
+        {"a popup whose dimming lets presses through to the battle",
+         [&] {
+             addBattleButton();
+             const SpritePtr popup = addPopup({100, 300, 400, 200});
+             const ShapePtr dimming = Shape::rectangle(640, 1136, ShapeStyle{.fill = Color::fromRgb(0, 0.5)});
+             popup->addChildAt(dimming, 0);
+             dimming->setPosition(-100, -300);
+             dimming->setTouchable(false);
+         },
+         "reaches battleButton below it", popupLayers},
+        {"a popup whose frame lets presses through to the battle",
+         [&] {
+             addBattleButton();
+             addPopup({100, 300, 400, 300})->setTouchable(false);
+         },
+         "reaches battleButton below it", popupLayers},
+    };
+    for (const Case& layout : cases) {
+        layout.build();
+        stepFrames();
+        const LayoutReport report = check(layout.rules);
+        if (*layout.fault) {
+            EXPECT_THAT(report.faults, testing::Contains(HasSubstr(layout.fault))) << layout.layout;
+        } else {
+            EXPECT_TRUE(report.faults.empty()) << layout.layout << ": " << testing::PrintToString(report.faults);
+        }
+    }
+}
+
+TEST_F(LayoutChecks, APressOnAClassicPopupReachesTheGpuTreeUnlessItTakesNoInput) {
+    addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton");
+    const auto layer = classicRoot().add<Sprite>();
+    layer->setName("popups");
+    const auto popup = layer->add<Sprite>();
+    addTapArea(*popup, {0, 0, 640, 1136}, 0.5)->setName("dimming");
+    stepFrames();
+    const LayoutRules rules{.screenLayers = {"popups"}};
+    EXPECT_THAT(checkLayout(stage(), rules).faults, testing::Contains(HasSubstr("reaches battleButton below it")));
+    gpuRoot().setTouchable(false);  // as the battle's layer does while a classic popup is open
+    EXPECT_THAT(checkLayout(stage(), rules).faults, testing::IsEmpty());
+    gpuRoot().setTouchable(true);
+    classicRoot().removeChildren(true);
 }
 
 TEST_F(LayoutChecks, FindsTheTextsThatTheTestLanguageLeftInEnglish) {

@@ -35,6 +35,7 @@ const LayoutRules& gameRules() {
                                    "and a tap on them strikes the monster all the same"}},
         // The price of "Get 3 Equipments" stands on its button, inside the button's face.
         .overlays = {{.node = "priceTag", .owner = "getMoreButton", .inside = true}},
+        .edgeBars = {{"topBar", "the top bar hangs from the screen's top edge: above it lies only more of its fill"}},
         // The tab panels' lists scroll under the tab bar.
         .bars = {"mainPanel"},
         // The achievements and the symbols fill the screen, and their rows come and go at its edges.
@@ -57,30 +58,6 @@ const TranslationExemptions& gameExemptions() {
                                                   .servicesWords = {"systemSheet/name"},
                                                   .englishData = englishDataTexts()};
     return exemptions;
-}
-
-/// Close buttons that show and stick out of the screen, where part of them cannot be seen or tapped.
-std::vector<std::string> closeButtonsOffTheScreen(const Stage& stage) {
-    const Rect screen{0, 0, SCREEN_WIDTH, screenHeight()};
-    std::vector<std::string> faults;
-    std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
-        if (!node->isShown() || node->alpha() <= 0) return;
-        if (node->name() == "closeButton" || node->name() == "panelCloseButton") {
-            const Rect bounds = node->globalBounds();
-            if (bounds.x < screen.x - 1 || bounds.y < screen.y - 1 || bounds.right() > screen.right() + 1 ||
-                bounds.bottom() > screen.bottom() + 1)
-                faults.push_back(
-                    fmt::format("the close button {} at {:.0f},{:.0f} {:.0f}x{:.0f} is cut by the screen",
-                                node->parent() ? node->parent()->name() + "/" + node->name() : node->name(), bounds.x,
-                                bounds.y, bounds.width, bounds.height));
-        }
-        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(node))
-            for (const NodePtr& child : sprite->children())
-                visit(child);
-    };
-    visit(stage.gpuRoot());
-    visit(stage.classicRoot());
-    return faults;
 }
 
 }  // namespace
@@ -110,16 +87,12 @@ void LegibleStage::expectLegible(const std::string& moment, const std::string& s
     EXPECT_GT(report.textsChecked, 0) << where << ": no text on the stage";
     for (const std::string& fault : report.faults)
         ADD_FAILURE() << where << ": " << fault;
-    const std::vector<std::string> cutCloseButtons = closeButtonsOffTheScreen(_game.stage());
-    for (const std::string& fault : cutCloseButtons)
-        ADD_FAILURE() << where << ": " << fault;
     const std::vector<std::string> untranslated = std::string_view(_case.language) == "testlang"
                                                       ? untranslatedTexts(_game.stage(), gameExemptions())
                                                       : std::vector<std::string>{};
     for (const std::string& text : untranslated)
         ADD_FAILURE() << where << ": not translated: " << text;
-    if (!report.faults.empty() || !cutCloseButtons.empty() || !untranslated.empty() ||
-        std::getenv("OSTREVAN_LAYOUT_SHOTS"))
+    if (!report.faults.empty() || !untranslated.empty() || std::getenv("OSTREVAN_LAYOUT_SHOTS"))
         _game.saveShot("layout_" + moment + "_" + layoutCaseName(_case));
 }
 
@@ -233,6 +206,16 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
         advance(moment.settleMs);
         expectLegible(moment.name, moment.shows);
         closeAll();
+        for (const Press& press : moment.presses) {
+            moment.bringAbout();
+            advance(moment.settleMs);
+            tapNode(press.button);
+            advance(moment.settleMs);
+            EXPECT_TRUE(showsInFront(stage(), press.answer))
+                << moment.name << " (" << layoutCaseName(GetParam()) << "): a press on " << press.button
+                << " does not show \"" << press.answer << "\" in front";
+            closeAll();
+        }
     }
 }
 

@@ -84,13 +84,21 @@ protected:
 
     /// A moment of the game: what it shows in front once it has settled (as `LegibleStage::expectLegible` takes
     /// it), and how to bring it about.
+    /// A button of a moment, pressed by its name, and what the screen in front then shows (as `shows` is named):
+    /// the dialog that the button names.
+    struct Press {
+        std::string button;
+        std::string answer;
+    };
     struct Moment {
         std::string name;
         std::string shows;
         std::function<void()> bringAbout;
         double settleMs = 1000;
+        /// Each is pressed on the moment brought about afresh, after the moment has been checked.
+        std::vector<Press> presses = {};
     };
-    /// Each moment in turn, with every popup closed after it.
+    /// Each moment in turn, then each of its presses, with every popup closed after each.
     void expectLegible(const std::vector<Moment>& moments);
     /// The moments again, each with its lists dragged to their ends.
     std::vector<Moment> scrolledToTheirEnds(std::vector<Moment> moments);

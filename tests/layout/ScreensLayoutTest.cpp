@@ -41,7 +41,14 @@ protected:
                                        "back and farm drell. Level up your adventurers to get more damage before "
                                        "trying the boss fight again.");
         return {
-            {"options", _("Options"), [&] { popups().showOptions(); }},
+            {"options",
+             _("Options"),
+             [&] { popups().showOptions(); },
+             1000,
+             {{"statsButton", _("Statistics")},
+              {"notificationsButton", _("Notifications")},
+              {"languageButton", "LanguageScreenDisplay"},
+              {"redeemButton", _("Enter your redemption code below")}}},
             {"stats", _("Statistics"), [&] { popups().showStats(); }},
             {"achievements", "achievementScreen", [&] { hud().showAchievements(); }},
             {"symbols", "symbolHelp", [&] { hud().showSymbolHelp(); }},

@@ -44,7 +44,8 @@ ClanMemberEntry::ClanMemberEntry(const GuildMember& member, bool isPlayer, bool 
     _zone->setY(TEXT_Y);
 
     if (hasBoot) {
-        _kickButton = _display->addChild(centredImage("close_button", {20, 36}));
+        // Its left edge on the list window's, which a centre further left would cut.
+        _kickButton = _display->addChild(centredImage("close_button", {25, 36}));
         _kickButton->setWidth(50);
         _kickButton->setHeight(50);
         _kickButton->setName("kickButton");

@@ -33,10 +33,10 @@ constexpr double CLOSE_BUTTON_RAISE = 12;
 constexpr Point HEADER_PLACE{25, 25};
 constexpr double TITLE_HEIGHT = 34;
 constexpr double TITLE_SIZE = 26;
-constexpr Rect SCROLL_BG{10, 195, 620, 1000};
+constexpr Point SCROLL_BG{10, 195};
 constexpr Point PILE_TITLE_PLACE{25, 204};
 constexpr double PILE_TOP = 244;
-/// The window reaches past the design area's bottom; what scrolls into view stops this far above that edge.
+/// What scrolls into view stops this far above the screen's foot.
 constexpr double PILE_BOTTOM_MARGIN = 10;
 constexpr double HELP_GAP = 45;
 constexpr double HELP_SCALE = 0.7;
@@ -101,13 +101,15 @@ ItemsScreen::~ItemsScreen() {
 }
 
 void ItemsScreen::buildPile() {
-    const ImagePtr well = _display->addChild(atlasImage("scroll_bg", {SCROLL_BG.x, SCROLL_BG.y}));
-    well->setSize(SCROLL_BG.width, SCROLL_BG.height);
+    // The well and the pile's window reach down to the screen's foot, and no further: what they cut there could be
+    // neither seen nor pressed.
+    const ImagePtr well = _display->addChild(atlasImage("scroll_bg", SCROLL_BG));
+    well->setSize(SCREEN_WIDTH - 2 * SCROLL_BG.x, screenHeight() - OFFSET - SCROLL_BG.y);
     well->setTouchable(false);
 
     _pileWindow = _display->add<Sprite>();
     _pileWindow->setName("pile");
-    _pileWindow->setClipRect(Rect{0, PILE_TOP, SCREEN_WIDTH, screenHeight() - 276});
+    _pileWindow->setClipRect(Rect{0, PILE_TOP, SCREEN_WIDTH, screenHeight() - OFFSET - PILE_TOP});
     _pileContent = _pileWindow->add<Sprite>();
     _pileContent->setName("pileContent");
 }

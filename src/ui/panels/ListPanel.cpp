@@ -16,9 +16,6 @@ constexpr Point GROUND_POSITION{0, -BattleGeometry::PANEL_RIM_HEIGHT};
 constexpr Rect WELL{10, 0, 620, 600};
 constexpr Point TOGGLE_CENTRE{50, -42};
 
-// Above the screen's bottom edge: where the list is cut off, under the tab bar.
-constexpr double CLIP_MARGIN = 25;
-
 }  // namespace
 
 void ListPanel::setup() {
@@ -29,10 +26,11 @@ void ListPanel::setup() {
     well->setSize(WELL.width, WELL.height);
     well->setTouchable(false);
 
-    const double height = screenHeight() - BattleGeometry::panelTop();
-    const Rect window{0, _options.headerHeight + 1, SCREEN_WIDTH, height - CLIP_MARGIN};
-    // The end of the list comes to rest on the tab bar, which hides the rest of the window.
-    _list = &addWidget<ScrollList>(*_display, window, tabBarTop() - std::trunc(BattleGeometry::panelTop()));
+    // The window ends where the tab bar begins: a press on a tab never reaches the row that scrolled under it. The
+    // end of the list comes to rest there.
+    const double barTop = tabBarTop() - std::trunc(BattleGeometry::panelTop());
+    const Rect window{0, _options.headerHeight + 1, SCREEN_WIDTH, barTop - _options.headerHeight - 1};
+    _list = &addWidget<ScrollList>(*_display, window, barTop);
 
     buildContent();
     createCloseButton();

@@ -49,7 +49,7 @@ AchievementScreen::AchievementScreen(UserData& userData, SkarvinUIManager& uiMan
 
 void AchievementScreen::buildContent() {
     _scrollBg = _display->addChild(atlasImage("scroll_bg", {10, HEADER_ZONE}));
-    _scrollBg->setSize(620, 1000);
+    _scrollBg->setSize(620, screenHeight() - HEADER_ZONE);  // down to the screen's foot, where the rows end
     _scrollBg->setTouchable(false);
     createDefaultCloseButton();
     _totalCount = addLightText(*_display, {25, 63, 300, 40}, 20, HAlign::Left);

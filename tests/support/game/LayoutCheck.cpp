@@ -6,11 +6,14 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
+#include "support/game/ShownNodes.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <tuple>
 
@@ -32,6 +35,10 @@ constexpr double WHOLE_WIDTH = 0.95;
 constexpr double WHOLE_HEIGHT = 0.85;
 /// Texts fainter than this are fading in or out.
 constexpr double FAINT = 0.1;
+/// How far the soft shadow under a button reaches beyond its face, under a neighbour that stands close by.
+constexpr double SHADOW = 10;
+/// A window lower than this is a picture's frame or a bar's fill, not a list.
+constexpr double MIN_LIST_HEIGHT = 150;
 
 enum class Kind { Text, Button, Cover, Tooltip, Overlay };
 
@@ -116,6 +123,15 @@ bool takesTaps(const Node& node) {
            (node.touchable() && node.hearsTaps());
 }
 
+/// A target of taps that answers one now: a button that is not disabled, or a node that hears taps of its own.
+bool answersTaps(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (!at->touchable()) return false;
+    if (GpuUIFunctionalityProvider::isButton(node))
+        return GpuUIFunctionalityProvider::gesture(std::const_pointer_cast<Node>(node.shared_from_this())) != nullptr;
+    return node.hearsTaps();
+}
+
 /// The node or one that holds it is named among the exceptions.
 bool isExcepted(const Node& node, const std::vector<const Node*>& holders,
                 const std::vector<LayoutRules::Exception>& exceptions) {
@@ -134,15 +150,16 @@ double opacityOf(const Node& node, double alpha) {
 class Walk {
 public:
     Walk(const Stage& stage, const LayoutRules& rules) : _rules(rules), _screen{0, 0, SCREEN_WIDTH, screenHeight()} {
-        const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
-        visit(*stage.gpuRoot(), 1, everywhere, false);
-        visit(*stage.classicRoot(), 1, everywhere, false);
+        visitShown(stage, [this](const Node& node, const std::function<void()>& children) { visit(node, children); });
     }
 
     /// Every fault of what was read; `shows` as `checkLayout` takes it.
-    LayoutReport report(const std::string& shows) && {
+    LayoutReport report(const Stage& stage, const std::string& shows) && {
         checkTooltips();
         checkInsideOverlays();
+        checkWholeOnScreen();
+        checkButtonsApart();
+        checkPresses(stage);
         for (const Item& item : _items) {
             if (item.kind != Kind::Text) continue;
             if (isHidden(item)) {
@@ -160,64 +177,83 @@ public:
     }
 
 private:
-    void visit(const Node& node, double alpha, Rect clip, bool inTooltip) {
-        if (!node.isShown() || node.alpha() <= 0) return;
+    /// What the nodes above the one visited hand down to it.
+    struct State {
+        double alpha = 1;
+        Rect clip{-1e9, -1e9, 2e9, 2e9};
+        bool inTooltip = false;
+        const Node* tooltip = nullptr;  // the tooltip that holds it
+        const Node* popup = nullptr;    // the popup that holds it
+        const Node* window = nullptr;   // the nearest ancestor that clips
+        Rect windowRect;
+    };
+    /// A node that clips what it holds to a window high enough for a list, and the window on the stage.
+    struct Window {
+        const Node* node;
+        Rect rect;
+    };
+
+    void visit(const Node& node, const std::function<void()>& children) {
         if (isExempt(node.name())) return;
-        alpha *= node.alpha();
+        const State outer = _state;
+        State& at = _state;
+        at.alpha *= node.alpha();
         if (node.clipRect()) {
-            clip = clip.intersection(node.globalMatrix().apply(*node.clipRect()));
-            _window = &node;
-            _windowRect = clip;
+            at.clip = at.clip.intersection(node.globalMatrix().apply(*node.clipRect()));
+            at.window = &node;
+            at.windowRect = at.clip;
+            if (at.clip.height >= MIN_LIST_HEIGHT) _windows.push_back({&node, at.clip});
         }
-        if (node.mask() && node.mask()->parent()) clip = clip.intersection(node.mask()->globalBounds());
-        if (clip.isEmpty()) return;
+        if (node.mask() && node.mask()->parent()) at.clip = at.clip.intersection(node.mask()->globalBounds());
+        if (at.clip.isEmpty()) {
+            _state = outer;
+            return;
+        }
 
         const std::size_t index = _items.size();
-        const bool isTooltip = isTooltipName(node.name());
-        const auto outer = std::pair(_tooltip, _popup);
-        if (isTooltip) _tooltip = &node;
-        if (!_popup && node.parent() && isNamed({node.parent()}, _rules.screenLayers)) _popup = &node;
-        if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(clip), inTooltip);
-        inTooltip = inTooltip || isTooltip;
+        const bool isSeen = at.alpha > 0;
+        const bool isTooltip = isSeen && isTooltipName(node.name());
+        if (isTooltip) at.tooltip = &node;
+        if (!at.popup && node.parent() && isNamed({node.parent()}, _rules.screenLayers)) at.popup = &node;
+        if (isTooltip) add(Kind::Tooltip, node, node.globalBounds().intersection(at.clip));
+        at.inTooltip = at.inTooltip || isTooltip;
 
-        if (std::any_of(_rules.overlays.begin(), _rules.overlays.end(), [&](const LayoutRules::Overlay& overlay) {
+        if (isSeen &&
+            std::any_of(_rules.overlays.begin(), _rules.overlays.end(), [&](const LayoutRules::Overlay& overlay) {
                 return overlay.inside && overlay.node == node.name();
             }))
-            add(Kind::Overlay, node, node.globalBounds().intersection(clip), inTooltip);
+            add(Kind::Overlay, node, node.globalBounds().intersection(at.clip));
 
+        // An invisible area that takes taps is a button all the same: it is where the screen answers a press.
         if (takesTaps(node) && !isExcepted(node, _path, _rules.tapGrounds)) {
-            add(Kind::Button, node, node.globalBounds().intersection(clip), inTooltip);
-            _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
+            add(Kind::Button, node, node.globalBounds().intersection(at.clip));
+            _items.back().isCut = !inflatedContains(at.clip, node.globalBounds(), SLACK);
         }
 
         if (const auto text = dynamic_cast<const TextField*>(&node)) {
-            visitText(*text, alpha, clip, inTooltip);
-        } else if (const auto sprite = dynamic_cast<const Sprite*>(&node)) {
-            const auto window = std::pair(_window, _windowRect);
+            visitText(*text, at.alpha, at.clip);
+        } else if (dynamic_cast<const Sprite*>(&node)) {
             _path.push_back(&node);
-            for (const NodePtr& child : std::vector<NodePtr>(sprite->children()))
-                visit(*child, alpha, clip, inTooltip);
+            children();
             _path.pop_back();
-            std::tie(_window, _windowRect) = window;
-            std::tie(_tooltip, _popup) = outer;
-        } else if (const double opacity = opacityOf(node, alpha); opacity >= DIMMING) {
-            const Rect drawn = node.globalBounds().intersection(clip);
+        } else if (const double opacity = opacityOf(node, at.alpha); opacity >= DIMMING) {
+            const Rect drawn = node.globalBounds().intersection(at.clip);
             const Rect seen = drawn.intersection(_screen);
             const bool isScenery =
                 seen.width >= _screen.width * WHOLE_WIDTH && seen.height >= _screen.height * WHOLE_HEIGHT;
             if (isScenery) ++_group;
             if (opacity >= OPAQUE) {
-                add(Kind::Cover, node, drawn, inTooltip);
-                _items.back().isCut = !inflatedContains(clip, node.globalBounds(), SLACK);
+                add(Kind::Cover, node, drawn);
+                _items.back().isCut = !inflatedContains(at.clip, node.globalBounds(), SLACK);
                 _items.back().isScenery = isScenery;
             }
         }
         for (std::size_t i = index; i < _items.size(); ++i)
             if (_items[i].node == &node) _items[i].end = _order;
-        std::tie(_tooltip, _popup) = outer;
+        _state = outer;
     }
 
-    void add(Kind kind, const Node& node, Rect rect, bool inTooltip, const TextField* text = nullptr) {
+    void add(Kind kind, const Node& node, Rect rect, const TextField* text = nullptr) {
         _items.push_back({.kind = kind,
                           .node = &node,
                           .rect = rect,
@@ -225,14 +261,14 @@ private:
                           .order = ++_order,
                           .text = text,
                           .ancestors = _path,
-                          .inTooltip = inTooltip,
-                          .tooltip = _tooltip,
-                          .screen = _popup,
-                          .window = _window,
-                          .windowRect = _windowRect});
+                          .inTooltip = _state.inTooltip,
+                          .tooltip = _state.tooltip,
+                          .screen = _state.popup,
+                          .window = _state.window,
+                          .windowRect = _state.windowRect});
     }
 
-    void visitText(const TextField& text, double alpha, const Rect& clip, bool inTooltip) {
+    void visitText(const TextField& text, double alpha, const Rect& clip) {
         if (alpha < FAINT || text.text().find_first_not_of(" \n\t") == std::string::npos) return;
         const Matrix matrix = text.globalMatrix();
         const double scale = std::abs(matrix.apply(Rect{0, 0, 0, 1}).height);
@@ -259,7 +295,7 @@ private:
         if (shown.isEmpty()) return;
 
         ++_report.textsChecked;
-        add(Kind::Text, text, shown, inTooltip, &text);
+        add(Kind::Text, text, shown, &text);
         Item& item = _items.back();
         item.isCut = !inflatedContains(clip, onStage, SLACK);
 
@@ -271,17 +307,18 @@ private:
         if (!inflatedContains(_screen, shown, SLACK) &&
             (!scrolls || shown.x < -SLACK || shown.right() > _screen.width + SLACK))
             fault("cut by the screen: " + describe(item));
-        if (_window && (onStage.x < _windowRect.x - SLACK || onStage.right() > _windowRect.right() + SLACK))
+        if (item.window && (onStage.x < item.windowRect.x - SLACK || onStage.right() > item.windowRect.right() + SLACK))
             fault("cut by the side of its list: " + describe(item));
         if (size * scale < _rules.minFontSize - 0.01 && !isExcepted(text, item.ancestors, _rules.smallTexts))
             fault(fmt::format("{} {:.1f} points: {}", text.isShrunk() ? "shrunk to" : "set at", size * scale,
                               describe(item)));
     }
 
-    /// Entirely under something opaque that is drawn after it.
+    /// Entirely under something opaque that is drawn after it, not among its own parts.
     bool isHidden(const Item& item) const {
         return std::any_of(_items.begin(), _items.end(), [&](const Item& cover) {
-            return cover.kind == Kind::Cover && cover.order > item.order && inflatedContains(cover.rect, item.rect, 0);
+            return cover.kind == Kind::Cover && cover.order > std::max(item.order, item.end) &&
+                   inflatedContains(cover.rect, item.rect, 0);
         });
     }
 
@@ -315,6 +352,7 @@ private:
             fault(fmt::format("outside the frame {} of its popup: {}", describe(*frame), describe(text)));
     }
 
+public:
     /// Something of that name, or a text that reads so, seen in the last screen drawn.
     bool isShownInFront(const std::string& shows) const {
         return std::any_of(_items.begin(), _items.end(), [&](const Item& item) {
@@ -324,6 +362,7 @@ private:
         });
     }
 
+private:
     /// Something opaque drawn between the two covers the place where they meet, outside `except`'s own parts.
     bool isParted(const Item& under, const Item& over, const Item* except) const {
         const Rect common = under.rect.intersection(over.rect);
@@ -466,14 +505,204 @@ private:
         }
     }
 
+    /// A list's rows pass its window's edges, and those of the screen where the list is named as scrolling past it:
+    /// up and down, never at the sides.
+    bool isInsideTheScreen(const Item& item) const {
+        if (inflatedContains(_screen, item.rect, SLACK) || isExcepted(*item.node, item.ancestors, _rules.edgeBars))
+            return true;
+        return isNamed(item.ancestors, _rules.scrollingLists) && item.rect.x >= -SLACK &&
+               item.rect.right() <= _screen.width + SLACK;
+    }
+
+    /// Every button, and every picture of a popup (its frame, its icons), lies whole inside the screen: what the
+    /// screen cuts cannot be seen or pressed. A list's window may cut them; the screen may not.
+    void checkWholeOnScreen() {
+        for (const Item& item : _items) {
+            const bool isPopupPicture = item.kind == Kind::Cover && item.screen && !item.isScenery;
+            if ((item.kind != Kind::Button && !isPopupPicture) || item.rect.isEmpty()) continue;
+            if (!isInsideTheScreen(item)) fault("cut by the screen: " + describe(item));
+            // A list scrolls up and down: what it cuts at a side, where its window meets the screen's edge, is cut.
+            const Rect whole = item.node->globalBounds();
+            if (item.kind == Kind::Button && item.window &&
+                (whole.x < item.windowRect.x - SLACK || whole.right() > item.windowRect.right() + SLACK))
+                fault("cut by the side of its list: " + describe(item));
+        }
+    }
+
+    /// What answers a press at a point of the stage, on each tree: the innermost node of the path under it that
+    /// takes taps, since a press goes to both trees and the innermost button gets a tap. Null for a tree that has
+    /// none there, or that takes no input.
+    static std::array<const Node*, 2> answersAt(const Stage& stage, Point point) {
+        std::array<const Node*, 2> answers{};
+        const SpritePtr roots[] = {stage.gpuRoot(), stage.classicRoot()};
+        for (std::size_t tree = 0; tree < 2; ++tree) {
+            const SpritePtr& root = roots[tree];
+            if (!root->touchable() || !root->visible()) continue;
+            for (const Node* node = root->hitTest(root->globalToLocal(point)).get(); node; node = node->parent())
+                if (answersTaps(*node)) {
+                    answers[tree] = node;
+                    break;
+                }
+        }
+        return answers;
+    }
+
+    /// The topmost node under the point on a tree, whether it answers or not.
+    static const Node* landsOn(const Stage& stage, Point point, std::size_t tree) {
+        const SpritePtr& root = tree == 0 ? stage.gpuRoot() : stage.classicRoot();
+        return root->hitTest(root->globalToLocal(point)).get();
+    }
+
+    static bool isUnderATooltip(const Node* node) {
+        for (; node; node = node->parent())
+            if (isTooltipName(node->name())) return true;
+        return false;
+    }
+
+    static bool isWithin(const Node* node, const Node& holder) {
+        for (; node; node = node->parent())
+            if (node == &holder) return true;
+        return false;
+    }
+
+    static std::size_t treeOf(const Stage& stage, const Node& node) {
+        return isWithin(&node, *stage.classicRoot()) ? 1 : 0;
+    }
+
+    static std::string nameOf(const Node* node) {
+        if (!node) return "nothing";
+        std::string path = node->name().empty() ? "?" : node->name();
+        for (const Node* above = node->parent(); above; above = above->parent())
+            if (!above->name().empty()) path = above->name() + "/" + path;
+        return path;
+    }
+
+    /// The screen that stands in front: the last popup drawn, since popups stand before the battle's own layers, or
+    /// the battle (null) when none is open.
+    const Node* frontScreen() const {
+        for (auto item = _items.rbegin(); item != _items.rend(); ++item)
+            if (!item->inTooltip && item->screen) return item->screen;
+        return nullptr;
+    }
+
+    /// Presses the stage, through its own picking, where the player would: at the middle of what each button of
+    /// the screen in front draws, on every row of its lists, and all over the popup in front. Picking changes
+    /// nothing, so the moment stands as it was.
+    void checkPresses(const Stage& stage) {
+        const Node* front = frontScreen();
+        for (const Item& button : _items) {
+            if (button.kind != Kind::Button || button.group != _group || button.screen != front || button.inTooltip ||
+                !answersTaps(*button.node) || isHidden(button))
+                continue;
+            const Rect drawn = button.rect.intersection(_screen);
+            if (drawn.width < 2 * SHADOW || drawn.height < 2 * SHADOW) continue;
+            const std::size_t tree = treeOf(stage, *button.node);
+            if (isUnderATooltip(landsOn(stage, drawn.center(), tree))) continue;  // it goes at the next tap
+            const std::array<const Node*, 2> answers = answersAt(stage, drawn.center());
+            if (!answers[tree])
+                fault(fmt::format("a press on it lands on {} and answers with nothing: {}",
+                                  nameOf(landsOn(stage, drawn.center(), tree)), describe(button)));
+            else if (!isWithin(answers[tree], *button.node))
+                fault(fmt::format("a press on it answers for {}: {}", nameOf(answers[tree]), describe(button)));
+            // A tap ground hears what stands on it and tells for itself (the monster's tap area passes over a press
+            // on the buttons of the battle's other tree).
+            if (const Node* through = answers[1 - tree];
+                through && !isWithin(through, *button.node) && !isExcepted(*through, {}, _rules.tapGrounds))
+                fault(fmt::format("a press on it reaches {} too: {}", nameOf(through), describe(button)));
+        }
+        for (const Window& window : _windows)
+            if (isWithinScreen(window.node, front)) checkRows(stage, window);
+        if (front) checkPopupHoldsItsPresses(stage, *front);
+    }
+
+    static bool isWithinScreen(const Node* node, const Node* screen) { return screen ? isWithin(node, *screen) : true; }
+
+    /// The rows of a list stand in the first container down from its window that holds more than one of them.
+    static std::vector<const Node*> rowsOf(const Node& window) {
+        const auto rowsIn = [](const Node& holder) {
+            std::vector<const Node*> rows;
+            if (const auto sprite = dynamic_cast<const Sprite*>(&holder))
+                for (const NodePtr& child : sprite->children())
+                    if (child->isShown() && (dynamic_cast<const Sprite*>(child.get()) || takesTaps(*child)))
+                        rows.push_back(child.get());
+            return rows;
+        };
+        std::vector<const Node*> rows = rowsIn(window);
+        while (rows.size() == 1 && dynamic_cast<const Sprite*>(rows.front()))
+            rows = rowsIn(*rows.front());
+        return rows;
+    }
+
+    /// A press at the middle of what a row shows in its window answers for that row, or for none: never for
+    /// another row of the list.
+    void checkRows(const Stage& stage, const Window& window) {
+        std::vector<const Node*> rows = rowsOf(*window.node);
+        std::erase_if(rows, [&](const Node* row) {
+            return std::ranges::any_of(
+                _rules.overlays, [&](const LayoutRules::Overlay& overlay) { return overlay.node == row->name(); });
+        });
+        if (rows.size() < 2) return;
+        for (const Node* row : rows) {
+            // A sliver at the window's edge may be no more than the row's shadow, under its neighbour's face.
+            const Rect shown = row->globalBounds().intersection(window.rect).intersection(_screen);
+            if (shown.width < 2 * SHADOW || shown.height < 2 * SHADOW) continue;
+            const Node* answer = answersAt(stage, shown.center())[treeOf(stage, *row)];
+            for (const Node* other : rows)
+                if (other != row && isWithin(answer, *other)) {
+                    fault(fmt::format("a press on the row {} at {:.0f},{:.0f} answers for the row {} ({})", nameOf(row),
+                                      shown.center().x, shown.center().y, nameOf(other), nameOf(answer)));
+                    break;
+                }
+        }
+    }
+
+    /// A press anywhere on a popup, on its frame or on the dimming around it, goes to the popup: never to the
+    /// battle or a screen below it.
+    void checkPopupHoldsItsPresses(const Stage& stage, const Node& popup) {
+        constexpr double STEP = 24;
+        const Rect area = popup.globalBounds().intersection(_screen);
+        for (double y = area.y + STEP / 2; y < area.bottom(); y += STEP)
+            for (double x = area.x + STEP / 2; x < area.right(); x += STEP)
+                for (const Node* answer : answersAt(stage, {x, y}))
+                    if (answer && !isWithin(answer, popup)) {
+                        fault(fmt::format("a press on the popup {} at {:.0f},{:.0f} reaches {} below it",
+                                          nameOf(&popup), x, y, nameOf(answer)));
+                        return;
+                    }
+    }
+
+    /// Two buttons never overlap, whatever their labels do: a press where they meet would answer for one of them
+    /// only. A button may hold another, or be the ground that another of its own row stands on whole, as a row that
+    /// opens a page bears the buttons on it; the rows of a list pass under the bars at its edge; and the soft shadow
+    /// under a button may reach under its neighbour by `SHADOW`.
+    void checkButtonsApart() {
+        const auto isGroundOf = [](const Item& ground, const Item& button) {
+            const Node* holder = ground.ancestors.empty() ? nullptr : ground.ancestors.back();
+            return ground.order < button.order && holder && isAmong(button.ancestors, holder) &&
+                   inflatedContains(ground.rect, button.rect, SLACK);
+        };
+        for (const Item& one : _items) {
+            if (one.kind != Kind::Button) continue;
+            for (const Item& other : _items) {
+                if (other.kind != Kind::Button || other.order <= one.order || other.group != one.group ||
+                    other.screen != one.screen || other.inTooltip != one.inTooltip ||
+                    isAmong(other.ancestors, one.node) || isAmong(one.ancestors, other.node))
+                    continue;
+                const Rect common = one.rect.intersection(other.rect);
+                if (common.width <= SHADOW || common.height <= SHADOW || isGroundOf(one, other) ||
+                    isListEdge(one, other) || isListEdge(other, one) || isParted(one, other, &one))
+                    continue;
+                fault(fmt::format("the button {} overlaps the button {}", describe(one), describe(other)));
+            }
+        }
+    }
+
     void fault(std::string text) { _report.faults.push_back(std::move(text)); }
 
     const LayoutRules& _rules;
     const Rect _screen;
-    const Node* _window = nullptr;
-    Rect _windowRect;
-    const Node* _tooltip = nullptr;
-    const Node* _popup = nullptr;
+    State _state;
+    std::vector<Window> _windows;
     std::vector<Item> _items;
     std::vector<const Node*> _path;
     LayoutReport _report;
@@ -484,7 +713,11 @@ private:
 }  // namespace
 
 LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules, const std::string& shows) {
-    return Walk(stage, rules).report(shows);
+    return Walk(stage, rules).report(stage, shows);
+}
+
+bool showsInFront(const Stage& stage, const std::string& shows) {
+    return Walk(stage, {}).isShownInFront(shows);
 }
 
 }  // namespace ostrevan

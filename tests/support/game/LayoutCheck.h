@@ -48,6 +48,9 @@ struct LayoutRules {
     };
     std::vector<Overlay> overlays;
 
+    /// Bars that hang from the screen's edge, their rim beyond it by design, with nothing to see or press there.
+    std::vector<Exception> edgeBars;
+
     /// The names of bars that scrolled lists pass under, such as a tab bar over the bottom of a panel.
     std::vector<std::string> bars;
     /// The names of lists that scroll past the screen's edge, where their rows are cut as they come and go.
@@ -75,5 +78,8 @@ struct LayoutReport {
 /// `shows`, when it is given, is what the stage stands for: the name of a node, or a text as it reads, that must be
 /// seen in the screen in front. A stage that does not show it is a fault, whatever else it shows.
 LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules = {}, const std::string& shows = {});
+
+/// Whether the screen in front shows it: the name of a node, or a text as it reads.
+bool showsInFront(const Stage& stage, const std::string& shows);
 
 }  // namespace ostrevan

@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
+#include "support/game/ShownNodes.h"
 
 #include <fmt/format.h>
 
@@ -116,19 +117,15 @@ double pitchOf(const Node& window) {
 /// window as that is, and across the window's middle where it reaches there. Nothing when the window shows nothing.
 std::optional<Point> pressPoint(const Node& window, const Rect& shown) {
     std::vector<Rect> drawn;
-    const std::function<void(const Node&)> collect = [&](const Node& node) {
-        if (node.alpha() <= 0 || !node.isShown()) return;
-        if (const Sprite* sprite = asSprite(node)) {
-            for (const NodePtr& child : sprite->children())
-                collect(*child);
+    visitShown(window, [&](const Node& node, const std::function<void()>& children) {
+        if (!isSeen(node)) return;
+        if (asSprite(node)) {
+            children();
         } else if (const auto rect = drawnRect(node)) {
             if (const Rect inside = rect->intersection(shown); inside.width > 2 && inside.height > 2)
                 drawn.push_back(inside);
         }
-    };
-    if (const Sprite* sprite = asSprite(window))
-        for (const NodePtr& child : sprite->children())
-            collect(*child);
+    });
     if (drawn.empty()) return std::nullopt;
     const Point wanted{shown.center().x, shown.y + shown.height * 3 / 4};
     const auto nearest = [&](const Rect& rect) {
@@ -153,17 +150,14 @@ struct Drawn {
 std::vector<ListOnStage> listsOnStage(const Stage& stage, const std::vector<std::string>& bars) {
     const Rect screen{0, 0, stage.width(), stage.height()};
     std::vector<Drawn> order;  // the windows and the bars, in drawing order
-    std::function<void(const NodePtr&)> walk = [&](const NodePtr& node) {
-        if (!node->isShown() || node->alpha() <= 0) return;
-        const bool isWindow = node->clipRect() || node->mask();
-        const bool isBar = std::ranges::find(bars, node->name()) != bars.end();
-        if (isWindow || isBar) order.push_back({node, isWindow, isBar});
-        if (const Sprite* sprite = asSprite(*node))
-            for (const NodePtr& child : sprite->children())
-                walk(child);
-    };
-    walk(stage.gpuRoot());
-    walk(stage.classicRoot());
+    visitShown(stage, [&](const Node& node, const std::function<void()>& children) {
+        if (!isSeen(node)) return;
+        const bool isWindow = node.clipRect() || node.mask();
+        const bool isBar = std::ranges::find(bars, node.name()) != bars.end();
+        if (isWindow || isBar)
+            order.push_back({std::const_pointer_cast<Node>(node.shared_from_this()), isWindow, isBar});
+        children();
+    });
 
     std::vector<ListOnStage> lists;
     for (auto drawn = order.begin(); drawn != order.end(); ++drawn) {

@@ -3,10 +3,12 @@
 #include "core/data/StaticData.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
+#include "support/game/ShownNodes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 namespace ostrevan {
@@ -88,17 +90,20 @@ public:
     explicit Sweep(const TranslationExemptions& exemptions)
         : _exemptions(exemptions), _pieces(piecesOf(exemptions.englishData)) {}
 
-    void visit(const Node& node, Rect clip) {
-        if (!node.isShown() || node.alpha() <= 0 || node.name() == "console") return;
-        if (node.clipRect()) clip = clip.intersection(node.globalMatrix().apply(*node.clipRect()));
-        if (clip.isEmpty()) return;
-        if (const auto text = dynamic_cast<const TextField*>(&node)) return visitText(*text, clip);
-        if (const auto sprite = dynamic_cast<const Sprite*>(&node)) {
-            _path.push_back(&node);
-            for (const NodePtr& child : sprite->children())
-                visit(*child, clip);
-            _path.pop_back();
-        }
+    void sweep(const Stage& stage) {
+        visitShown(stage, [this](const Node& node, const std::function<void()>& children) {
+            if (!isSeen(node) || node.name() == "console") return;
+            const Rect outer = _clip;
+            if (node.clipRect()) _clip = _clip.intersection(node.globalMatrix().apply(*node.clipRect()));
+            if (const auto text = dynamic_cast<const TextField*>(&node); text && !_clip.isEmpty()) {
+                visitText(*text, _clip);
+            } else if (!_clip.isEmpty()) {
+                _path.push_back(&node);
+                children();
+                _path.pop_back();
+            }
+            _clip = outer;
+        });
     }
 
     std::vector<std::string> found() && { return std::move(_found); }
@@ -123,6 +128,7 @@ private:
     const TranslationExemptions& _exemptions;
     const std::vector<std::string> _pieces;
     std::vector<const Node*> _path;
+    Rect _clip{-1e9, -1e9, 2e9, 2e9};
     std::vector<std::string> _found;
 };
 
@@ -143,9 +149,7 @@ std::vector<std::string> englishDataTexts() {
 
 std::vector<std::string> untranslatedTexts(const Stage& stage, const TranslationExemptions& exemptions) {
     Sweep sweep(exemptions);
-    const Rect everywhere{-1e9, -1e9, 2e9, 2e9};
-    sweep.visit(*stage.gpuRoot(), everywhere);
-    sweep.visit(*stage.classicRoot(), everywhere);
+    sweep.sweep(stage);
     return std::move(sweep).found();
 }
 
