@@ -296,6 +296,7 @@ TEST_F(LayoutChecks, PressesWhatItShowsAndFailsWhatAnswersForSomethingElse) {
         LayoutRules rules = {};
     };
     const LayoutRules popupLayers{.screenLayers = {"popups"}};
+    Connections drags;  // what makes a list hear the presses on its window
     const auto addBattleButton = [&] { addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton"); };
     const std::vector<Case> cases{
         {"two buttons side by side",
@@ -358,6 +359,27 @@ TEST_F(LayoutChecks, PressesWhatItShowsAndFailsWhatAnswersForSomethingElse) {
          },
          "",
          {.edgeBars = {{"topBar", "hangs"}}}},
+        {"a list that takes its drags on a window of its own, its masked rows reaching past the screen's foot",
+         [&] {
+             const auto list = gpuRoot().add<Sprite>();
+             list->setHitArea(Rect{0, 100, 640, 400});
+             drags += list->events().mouseDown.connect([](const MouseEvent&) {});
+             const auto rows = list->add<Sprite>();
+             rows->addChild(Shape::rectangle(600, 1400, 0xF0E0C0))->setPosition(20, 100);
+             const SpritePtr mask = list->add<Sprite>();
+             mask->addChild(Shape::rectangle(640, 400, 0xFFFFFF));
+             mask->setY(100);
+             rows->setMask(mask);
+         },
+         ""},
+        {"a list whose window of drags runs off the screen's foot",
+         [&] {
+             const auto list = gpuRoot().add<Sprite>();
+             list->setHitArea(Rect{0, 900, 640, 400});
+             drags += list->events().mouseDown.connect([](const MouseEvent&) {});
+             list->addChild(Shape::rectangle(600, 100, 0xF0E0C0))->setPosition(20, 900);
+         },
+         "cut by the screen: button"},
         {"a dialog whose frame runs off the screen's side",
          [&] {
              addPopup({300, 300, 400, 200});

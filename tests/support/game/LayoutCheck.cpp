@@ -123,6 +123,14 @@ bool takesTaps(const Node& node) {
            (node.touchable() && node.hearsTaps());
 }
 
+/// Where a target of taps answers a press: a sprite that takes the presses on a window of its own (a list that stays
+/// put while its rows move) answers there, and not wherever its masked rows reach; anything else, on all it draws.
+Rect answeringBounds(const Node& node) {
+    const auto sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && sprite->hitArea()) return node.globalMatrix().apply(*sprite->hitArea());
+    return node.globalBounds();
+}
+
 /// A target of taps that answers one now: a button that is not disabled, or a node that hears taps of its own.
 bool answersTaps(const Node& node) {
     for (const Node* at = &node; at; at = at->parent())
@@ -226,8 +234,9 @@ private:
 
         // An invisible area that takes taps is a button all the same: it is where the screen answers a press.
         if (takesTaps(node) && !isExcepted(node, _path, _rules.tapGrounds)) {
-            add(Kind::Button, node, node.globalBounds().intersection(at.clip));
-            _items.back().isCut = !inflatedContains(at.clip, node.globalBounds(), SLACK);
+            const Rect answering = answeringBounds(node);
+            add(Kind::Button, node, answering.intersection(at.clip));
+            _items.back().isCut = !inflatedContains(at.clip, answering, SLACK);
         }
 
         if (const auto text = dynamic_cast<const TextField*>(&node)) {
