@@ -19,6 +19,11 @@ constexpr double ANCHOR_GAP = 5;
 /// How far the box may pass the right edge before it changes sides.
 constexpr double OVERHANG = 100;
 constexpr double ABOVE_MIDDLE = 130;
+/// What a box keeps from what it stays clear of, and from the screen's sides.
+constexpr double KEPT_GAP = 5;
+constexpr double SCREEN_MARGIN = 5;
+/// The smallest letters that still read at a desktop window's size: a body shrinks no further.
+constexpr double SMALLEST_BODY_SIZE = 11;
 
 }  // namespace
 
@@ -71,44 +76,63 @@ void GenericTooltip::fitBox() {
 void GenericTooltip::fitHeight(double height) {
     if (_background->height() <= height) return;
     _body->setHeight(std::max(0.0, height - BOX_PADDING - _header->textHeight()));
-    _body->shrinkToFit();
+    _body->shrinkToFit({.smallest = SMALLEST_BODY_SIZE});
     _background->setHeight(_header->textHeight() + _body->textHeight() + BOX_PADDING);
 }
 
 void GenericTooltip::keepClearOf(const std::vector<Rect>& kept, double top) {
+    // Everything in the box's own space.
     const Matrix toSpace = space().globalMatrix().inverted();
-    const double left = _display->x();
-    const double right = left + _background->width();
-    // The rectangles in the box's column, from the top down.
-    std::vector<Rect> inColumn;
+    std::vector<Rect> rects;
     for (const Rect& each : kept)
-        if (const Rect rect = toSpace.apply(each); rect.x < right && rect.right() > left) inColumn.push_back(rect);
-    std::ranges::sort(inColumn, {}, &Rect::y);
+        rects.push_back(toSpace.apply(each));
+    const Rect screen = toSpace.apply(Rect{0, top, SCREEN_WIDTH, screenHeight() - top});
+    const double width = _background->width();
+    const double height = _background->height();
+    const Point wanted = _display->position();
 
-    // The gaps between them, each as its top and bottom.
+    // Where the box stands, and beside each kept rectangle, as far as the screen allows.
+    std::vector<double> lefts{wanted.x};
+    for (const Rect& rect : rects)
+        for (const double left : {rect.right() + KEPT_GAP, rect.x - KEPT_GAP - width})
+            lefts.push_back(std::clamp(left, screen.x + SCREEN_MARGIN, screen.right() - SCREEN_MARGIN - width));
+
+    std::optional<Point> nearest;
+    std::optional<std::pair<Point, double>> roomiest;  // where the highest gap begins, and its height
+    const auto distance = [&](Point place) { return std::hypot(place.x - wanted.x, place.y - wanted.y); };
+    for (const double left : lefts)
+        for (const auto& [gapTop, gapBottom] : gapsInColumn(rects, left, left + width, screen.y, screen.bottom())) {
+            if (gapBottom - gapTop >= height) {
+                const Point place{left, std::clamp(wanted.y, gapTop, gapBottom - height)};
+                if (!nearest || distance(place) < distance(*nearest)) nearest = place;
+            }
+            const double room = gapBottom - gapTop;
+            const Point place{left, gapTop};
+            if (!roomiest || room > roomiest->second + 1 ||
+                (room > roomiest->second - 1 && distance(place) < distance(roomiest->first)))
+                roomiest = {place, room};
+        }
+    if (!nearest && roomiest) {
+        fitHeight(roomiest->second);
+        nearest = roomiest->first;
+    }
+    if (nearest) _display->setPosition(nearest->x, nearest->y);
+}
+
+std::vector<std::pair<double, double>> GenericTooltip::gapsInColumn(const std::vector<Rect>& rects, double left,
+                                                                    double right, double top, double bottom) {
+    std::vector<Rect> inColumn;
+    for (const Rect& rect : rects)
+        if (rect.x < right && rect.right() > left) inColumn.push_back(rect);
+    std::ranges::sort(inColumn, {}, &Rect::y);
     std::vector<std::pair<double, double>> gaps;
     double from = top;
     for (const Rect& rect : inColumn) {
-        if (rect.y > from) gaps.emplace_back(from, rect.y);
+        if (rect.y > from) gaps.emplace_back(from, std::min(rect.y, bottom));
         from = std::max(from, rect.bottom());
     }
-    if (screenHeight() > from) gaps.emplace_back(from, screenHeight());
-    if (gaps.empty()) return;
-
-    const double wanted = _display->y();
-    const double height = _background->height();
-    std::optional<double> best;
-    for (const auto& [gapTop, gapBottom] : gaps)
-        if (gapBottom - gapTop >= height) {
-            const double y = std::clamp(wanted, gapTop, gapBottom - height);
-            if (!best || std::abs(y - wanted) < std::abs(*best - wanted)) best = y;
-        }
-    if (!best) {
-        const auto highest = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second - gap.first; });
-        fitHeight(highest->second - highest->first);
-        best = highest->first;
-    }
-    _display->setY(*best);
+    if (bottom > from) gaps.emplace_back(from, bottom);
+    return gaps;
 }
 
 void GenericTooltip::positionToAnchor(const Node& anchor) {
@@ -119,7 +143,8 @@ void GenericTooltip::positionToAnchor(const Node& anchor) {
 }
 
 void GenericTooltip::placeAboveStageBottom(Point position) {
-    _display->setPosition(position.x, std::min(position.y, screenHeight() - _background->height()));
+    const double stageBottom = space().globalToLocal({0, screenHeight()}).y;
+    _display->setPosition(position.x, std::min(position.y, stageBottom - _background->height()));
 }
 
 const Node& GenericTooltip::space() const {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostrevan {
@@ -18,10 +19,11 @@ public:
     void showCentred(std::string_view header, std::string_view body, std::optional<double> top = std::nullopt);
     /// To the anchor's right, or to its left where there is no room.
     void positionToAnchor(const Node& anchor);
-    /// Shrinks the body's letters until the box is at most `height` high. The next texts start at full size again.
+    /// Shrinks the body's letters until the box is at most `height` high, but not below the smallest size that
+    /// reads well, at which a long body stays whole and overflows. The next texts start at full size again.
     void fitHeight(double height);
-    /// Moves the box up or down as little as it can, so that it covers none of `kept` (on the stage) and stays between
-    /// `top` and the stage's bottom. Where no gap is high enough, the body shrinks to fit the highest.
+    /// Moves the box as little as it can, up, down or aside, so that it covers none of `kept` and stays on the stage
+    /// below `top`, both in stage coordinates. Where no gap is high enough, the body shrinks to fit the highest.
     void keepClearOf(const std::vector<Rect>& kept, double top);
 
 protected:
@@ -39,6 +41,9 @@ protected:
 private:
     void setTexts(std::string_view header, std::string_view body);
     void placeAboveStageBottom(Point position);
+    /// The free spans, each as its top and bottom, that `rects` leave between `top` and `bottom` in a column.
+    static std::vector<std::pair<double, double>> gapsInColumn(const std::vector<Rect>& rects, double left,
+                                                               double right, double top, double bottom);
     /// The coordinates that the box is placed in.
     const Node& space() const;
 

@@ -212,7 +212,7 @@ void ItemsScreen::setupSlots() {
 }
 
 void ItemsScreen::placeTooltip() {
-    // A tooltip about an item may stand over the pile's other items, but it leaves every other button free.
+    // A tooltip about an item may stand over the items, worn or in the pile, but it leaves every other button free.
     const Rect pile = _pileWindow->globalMatrix().apply(*_pileWindow->clipRect());
     std::vector<Rect> buttons;
     const auto keep = [&](const NodePtr& button, bool inPile) {
@@ -222,8 +222,6 @@ void ItemsScreen::placeTooltip() {
     };
     keep(_closeButton, false);
     keep(_helpButton, false);
-    for (const auto& slot : _itemSlots)
-        if (slot->equippedBg()) keep(slot->display(), false);
     keep(_salvageButton->display(), true);
     keep(_getMoreButton->display(), true);
     TooltipManager::instance().keepClearOf(buttons, _display->localToGlobal({0, 0}).y);
