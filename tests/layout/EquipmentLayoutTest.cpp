@@ -139,6 +139,28 @@ protected:
         return widest;
     }
 
+    /// The card that can be summoned whose tooltip is tallest, measured with its name and its effect now and at the
+    /// next level, as the tooltip tells them.
+    int longestCard() {
+        TooltipManager& tooltip = TooltipManager::instance();
+        std::pair<double, double> most{0, 0};
+        int longest = 0;
+        for (const auto& [id, row] : StaticData::instance().rows<AncientRow>()) {
+            if (row.nonTranscendent) continue;
+            Ancient card(id);
+            card.level = 1;
+            tooltip.showTooltip(card.name(),
+                                card.getProcessedEffectDescription() + "\n\n" + card.getNextLevelEffectDescription());
+            if (const std::pair room{tooltip.display()->height(), card.getProcessedEffectDescription().size() * 1.0};
+                room > most) {
+                most = room;
+                longest = id;
+            }
+        }
+        tooltip.hide();
+        return longest;
+    }
+
     Point slotCentre(int slotId) {
         const NodePtr slot = findNode("slot" + std::to_string(slotId));
         EXPECT_TRUE(slot) << "slot " << slotId << " is not on screen";
@@ -328,8 +350,8 @@ TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
 }
 
 TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {
-    user().ancients->purchaseAncient(user().ancients->getAncientsToChooseFrom().begin()->first);
-    const int card = user().ancients->ancients.begin()->first;
+    const int card = longestCard();
+    user().ancients->purchaseAncient(card);
     hireFive();
     const int firstMercenary = roster().mercenaries.begin()->first;
     user().persistentVars->showItemHelp = true;
