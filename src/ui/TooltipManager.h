@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ostrevan {
@@ -23,7 +22,9 @@ public:
     /// reads well, at which a long body stays whole and overflows. The next texts start at full size again.
     void fitHeight(double height);
     /// Moves the box as little as it can, up, down or aside, so that it covers none of `kept` and stays on the stage
-    /// below `top`, both in stage coordinates. Where no gap is high enough, the body shrinks to fit the highest.
+    /// below `top`, both in stage coordinates. Where no gap is high enough, the box grows wider, up to the screen's
+    /// width less its margins, and its body wraps anew; only where even the widest box fits nowhere does the body
+    /// shrink, to fit the gap that asks least of it. The next texts start at the layout's width again.
     void keepClearOf(const std::vector<Rect>& kept, double top);
 
 protected:
@@ -41,13 +42,14 @@ protected:
 private:
     void setTexts(std::string_view header, std::string_view body);
     void placeAboveStageBottom(Point position);
-    /// The free spans, each as its top and bottom, that `rects` leave between `top` and `bottom` in a column.
-    static std::vector<std::pair<double, double>> gapsInColumn(const std::vector<Rect>& rects, double left,
-                                                               double right, double top, double bottom);
+    /// The box, and its texts within their margins, this wide.
+    void setBoxWidth(double width);
     /// The coordinates that the box is placed in.
     const Node& space() const;
 
     NodePtr _background;
+    double _layoutWidth = 0;
+    double _textMargins = 0;  ///< what the box is wider than its texts
     Connection _nextTouch;
 };
 

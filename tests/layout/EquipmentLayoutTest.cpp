@@ -17,6 +17,7 @@
 #include "models/mercenaries/Mercenary.h"
 #include "models/mercenaries/Quests.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/layout/Layout.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -57,6 +58,15 @@ protected:
         EXPECT_TRUE(tooltip) << "no tooltip is shown";
         if (tooltip) read(tooltip);
         return drawn;
+    }
+    /// The tooltip's body at the size that its layout gives it, under a name that takes one line. (The name itself may
+    /// shrink to its width.)
+    void expectTooltipAtFullSize() {
+        const ClipPtr shown = TooltipManager::instance().display();
+        EXPECT_EQ(shown->find<TextField>("body")->shownFontSize(),
+                  Layout::create("TooltipDisplay")->find<TextField>("body")->format().size)
+            << "the tooltip's body is shrunk";
+        EXPECT_EQ(shown->find<TextField>("header")->numLines(), 1) << "the item's name takes more than its line";
     }
 
     void SetUp() override {
@@ -237,6 +247,7 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
          [&] {
              tapThePile();
              advance(300);
+             expectTooltipAtFullSize();
              openings.push_back(tooltipAsDrawn());
          }},
         {"equipment_one_in_the_pile_tooltip_again", "overlay_tooltip",

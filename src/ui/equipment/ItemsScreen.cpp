@@ -212,7 +212,8 @@ void ItemsScreen::setupSlots() {
 }
 
 void ItemsScreen::placeTooltip() {
-    // A tooltip about an item may stand over the items, worn or in the pile, but it leaves every other button free.
+    // A tooltip about an item may stand over the items, worn or in the pile, and over the counters of the top bar
+    // above the screen, which answer no taps; it leaves every button free.
     const Rect pile = _pileWindow->globalMatrix().apply(*_pileWindow->clipRect());
     std::vector<Rect> buttons;
     const auto keep = [&](const NodePtr& button, bool inPile) {
@@ -224,7 +225,7 @@ void ItemsScreen::placeTooltip() {
     keep(_helpButton, false);
     keep(_salvageButton->display(), true);
     keep(_getMoreButton->display(), true);
-    TooltipManager::instance().keepClearOf(buttons, _display->localToGlobal({0, 0}).y);
+    TooltipManager::instance().keepClearOf(buttons, 0);
     noteTooltip();
 }
 
