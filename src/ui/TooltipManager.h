@@ -18,10 +18,13 @@ public:
     void showCentred(std::string_view header, std::string_view body, std::optional<double> top = std::nullopt);
     /// To the anchor's right, or to its left where there is no room.
     void positionToAnchor(const Node& anchor);
-    /// Shrinks the body's letters until the box is at most `height` high. The next texts start at full size again.
+    /// Shrinks the body's letters until the box is at most `height` high, but not below the smallest size that
+    /// reads well, at which a long body stays whole and overflows. The next texts start at full size again.
     void fitHeight(double height);
-    /// Moves the box up or down as little as it can, so that it covers none of `kept` (on the stage) and stays between
-    /// `top` and the stage's bottom. Where no gap is high enough, the body shrinks to fit the highest.
+    /// Moves the box as little as it can, up, down or aside, so that it covers none of `kept` and stays on the stage
+    /// below `top`, both in stage coordinates. Where no gap is high enough, the box grows wider, up to the screen's
+    /// width less its margins, and its body wraps anew; only where even the widest box fits nowhere does the body
+    /// shrink, to fit the gap that asks least of it. The next texts start at the layout's width again.
     void keepClearOf(const std::vector<Rect>& kept, double top);
 
 protected:
@@ -39,10 +42,14 @@ protected:
 private:
     void setTexts(std::string_view header, std::string_view body);
     void placeAboveStageBottom(Point position);
+    /// The box, and its texts within their margins, this wide.
+    void setBoxWidth(double width);
     /// The coordinates that the box is placed in.
     const Node& space() const;
 
     NodePtr _background;
+    double _layoutWidth = 0;
+    double _textMargins = 0;  ///< what the box is wider than its texts
     Connection _nextTouch;
 };
 

@@ -1,4 +1,5 @@
 #include "app/SkarvinMain.h"
+#include "core/data/StaticData.h"
 #include "core/numbers/BigNumber.h"
 #include "core/text/Translate.h"
 #include "framework/console/Console.h"
@@ -8,11 +9,15 @@
 #include "models/UserData.h"
 #include "models/ancients/Ancient.h"
 #include "models/ancients/Ancients.h"
+#include "models/items/Item.h"
+#include "models/items/ItemBonusType.h"
+#include "models/items/ItemImage.h"
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenaries.h"
 #include "models/mercenaries/Mercenary.h"
 #include "models/mercenaries/Quests.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/layout/Layout.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/TooltipManager.h"
 #include "ui/battle/GpuUI.h"
@@ -54,6 +59,15 @@ protected:
         if (tooltip) read(tooltip);
         return drawn;
     }
+    /// The tooltip's body at the size that its layout gives it, under a name that takes one line. (The name itself may
+    /// shrink to its width.)
+    void expectTooltipAtFullSize() {
+        const ClipPtr shown = TooltipManager::instance().display();
+        EXPECT_EQ(shown->find<TextField>("body")->shownFontSize(),
+                  Layout::create("TooltipDisplay")->find<TextField>("body")->format().size)
+            << "the tooltip's body is shrunk";
+        EXPECT_EQ(shown->find<TextField>("header")->numLines(), 1) << "the item's name takes more than its line";
+    }
 
     void SetUp() override {
         launchInLanguage();
@@ -68,23 +82,93 @@ protected:
     void run(const std::string& line) { game().console().processInput(line); }
     Items& items() { return *user().items; }
 
-    /// Every worn slot and a long pile full, the worn ones with the longest names of the items with most bonuses.
+    /// Every worn slot and a long pile full, the first of each with the longest item of the level.
     void fillEverySlot() {
         user().highestFinishedZone = 400;  // items of level 16, most with four bonuses
         run("additem 40");
-        std::vector<std::shared_ptr<Item>> all;
-        for (const auto& [uid, item] : items().items)
-            all.push_back(item);
-        const auto bonusCount = [](const Item& item) {
-            return std::ranges::count_if(item.bonuses, [](const ItemBonus& bonus) { return bonus.isPresent(); });
-        };
-        std::ranges::stable_sort(all, [&](const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) {
-            return std::pair(bonusCount(*a), a->generateName().size()) >
-                   std::pair(bonusCount(*b), b->generateName().size());
-        });
-        for (int slot = 1; slot <= items().equipmentSlots; ++slot)
-            items().moveItem(all[slot - 1]->uid, slot);
+        for (const int slot : {1, items().equipmentSlots + 1})
+            items().moveItem(items().addItem(longestItem(16)), slot);
         user().attributes().recalculate();
+    }
+
+    /// The item of the most bonus lines that the game rolls, and of the longest texts: four bonuses of a point each
+    /// (or of `level` points between them), found by measuring every bonus that can roll in the tooltip, and the name
+    /// that stands widest in its header.
+    std::shared_ptr<Item> longestItem(double level = 4) {
+        TooltipManager& tooltip = TooltipManager::instance();
+        const auto tooltipOf = [&](Item& item) {
+            const TooltipText text = item.getTooltip();
+            tooltip.showTooltip(text.header, text.body);
+            return tooltip.display();
+        };
+        const auto header = [&] { return tooltip.display()->find<TextField>("header"); };
+        const auto itemWith = [&](std::vector<int> types, int image) {
+            const auto item = std::make_shared<Item>();
+            item->imageId = image;
+            item->type = ItemImage(image).itemType();
+            item->rarity = ItemImage(image).maxRarity();
+            item->level = level;
+            for (std::size_t position = 0; position < types.size(); ++position) {
+                const double points = position == 0 ? level - static_cast<double>(types.size() - 1) : 1;
+                item->bonuses[position] = {.type = types[position], .levels = 0, .points = points};
+            }
+            item->recalculateStats();
+            return item;
+        };
+
+        // The bonuses that a new item can roll, the tallest in the tooltip first, and of those the widest.
+        std::vector<std::tuple<double, double, int>> bonuses;
+        for (const auto& [type, row] : StaticData::instance().rows<ItemBonusTypeRow>()) {
+            if (Ancient(row.ancientId).nonTranscendent()) continue;
+            const auto item = itemWith({type}, 1);
+            const NodePtr box = tooltipOf(*item);
+            bonuses.emplace_back(box->height(), tooltip.display()->find<TextField>("body")->textWidth(), type);
+        }
+        std::ranges::sort(bonuses, std::greater{});
+        std::vector<int> types;
+        for (std::size_t i = 0; i < 4 && i < bonuses.size(); ++i)
+            types.push_back(std::get<2>(bonuses[i]));
+
+        // Of those four, the one that names the item, with the gear's noun, that makes the widest header.
+        std::shared_ptr<Item> widest;
+        double widestHeader = 0;
+        for (std::size_t first = 0; first < types.size(); ++first) {
+            std::vector<int> order = types;
+            std::swap(order[0], order[first]);
+            for (const auto& [image, row] : StaticData::instance().rows<ItemImageRow>()) {
+                const auto item = itemWith(order, image);
+                tooltipOf(*item);
+                if (const double width = header()->textWidth(); width > widestHeader) {
+                    widestHeader = width;
+                    widest = item;
+                }
+            }
+        }
+        tooltip.hide();
+        widest->generateName();
+        return widest;
+    }
+
+    /// The card that can be summoned whose tooltip is tallest, measured with its name and its effect now and at the
+    /// next level, as the tooltip tells them.
+    int longestCard() {
+        TooltipManager& tooltip = TooltipManager::instance();
+        std::pair<double, double> most{0, 0};
+        int longest = 0;
+        for (const auto& [id, row] : StaticData::instance().rows<AncientRow>()) {
+            if (row.nonTranscendent) continue;
+            Ancient card(id);
+            card.level = 1;
+            tooltip.showTooltip(card.name(),
+                                card.getProcessedEffectDescription() + "\n\n" + card.getNextLevelEffectDescription());
+            if (const std::pair room{tooltip.display()->height(), card.getProcessedEffectDescription().size() * 1.0};
+                room > most) {
+                most = room;
+                longest = id;
+            }
+        }
+        tooltip.hide();
+        return longest;
     }
 
     Point slotCentre(int slotId) {
@@ -148,8 +232,10 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
     EXPECT_FALSE(label->isShrunk()) << label->text() << " shrunk to " << label->shownFontSize();
     closeAll();
 
-    // Four worn and one in the pile, whose tooltip reaches down to the pile's buttons. It shows the same every time.
-    run("additem 5");
+    // Four worn and one in the pile, of the longest tooltip that an item of its level can have, which reaches down to
+    // the pile's buttons. It shows the same every time, whole and at its full size.
+    run("additem 4");
+    items().addItem(longestItem());
     const auto tapThePile = [&] {
         hud().showItems();
         advance(300);
@@ -161,6 +247,7 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
          [&] {
              tapThePile();
              advance(300);
+             expectTooltipAtFullSize();
              openings.push_back(tooltipAsDrawn());
          }},
         {"equipment_one_in_the_pile_tooltip_again", "overlay_tooltip",
@@ -211,7 +298,11 @@ TEST_P(EquipmentLayout, TheEquipmentScreenEmptyAndFull) {
 
 TEST_P(EquipmentLayout, TheChestsAndTheSummons) {
     const auto openChests = [&] {
-        popups().showUnpackItems(user().purchaseThreeItems());
+        // The first of them the longest item of its level, whose tooltip the moment shows.
+        std::vector<std::shared_ptr<Item>> bought = user().purchaseThreeItems();
+        bought.front() = longestItem(bought.front()->level);
+        items().addItem(bought.front());
+        popups().showUnpackItems(bought);
         advance(300);
         for (const char* chest : {"chest0", "chest1", "chest2"})
             tapNode(chest);
@@ -270,8 +361,8 @@ TEST_P(EquipmentLayout, TheMercenariesWithAQuipShowing) {
 }
 
 TEST_P(EquipmentLayout, TheTooltipsOfTheRowsAndOfTheJunkPile) {
-    user().ancients->purchaseAncient(user().ancients->getAncientsToChooseFrom().begin()->first);
-    const int card = user().ancients->ancients.begin()->first;
+    const int card = longestCard();
+    user().ancients->purchaseAncient(card);
     hireFive();
     const int firstMercenary = roster().mercenaries.begin()->first;
     user().persistentVars->showItemHelp = true;

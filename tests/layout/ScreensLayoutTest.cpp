@@ -16,6 +16,7 @@
 #include "platform/native/local/LocalGamesService.h"
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/text/TextField.h"
 #include "services/games/GameServicesManager.h"
 #include "services/social/FacebookManager.h"
@@ -27,7 +28,9 @@
 #include "ui/screens/PatchNotes.h"
 
 #include <array>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace ostrevan {
 namespace {
@@ -127,13 +130,35 @@ protected:
         return service;
     }
 
+    /// The hero whose description takes the most room in its info, as measured there: the smallest letters that it
+    /// shrinks to, and of those the most lines.
+    int longestDescribedHero() {
+        std::pair<double, double> most{-std::numeric_limits<double>::infinity(), 0};
+        int longest = 1;
+        for (const auto& [id, hero] : user().heroCollection->heroes) {
+            popups().showHeroInfo(id);
+            advance(100);
+            const auto info = std::dynamic_pointer_cast<Sprite>(findNode("HeroInfoScreenDisplay"));
+            const auto description = info ? info->find<TextField>("description") : nullptr;
+            EXPECT_TRUE(description) << "no description for hero " << id;
+            if (!description) return longest;
+            if (const std::pair room{-description->shownFontSize(), description->textHeight()}; room > most) {
+                most = room;
+                longest = id;
+            }
+            popups().clear();
+            advance(100);
+        }
+        return longest;
+    }
+
     std::vector<Moment> progressScreens() {
         const std::string gilded = _("Congratulations for getting your all-time highest zone - %s! You receive one "
                                      "random Transcendent Adventurer!",
                                      120);
         return {
             {"hero_info_first", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(1); }},
-            {"hero_info_later", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(12); }},
+            {"hero_info_later", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(longestDescribedHero()); }},
             {"ascension", _("Transcend"), [&] { popups().showAscensionScreen(); }},
             {"transcension", _("Transcension"), [&] { popups().showTranscensionScreen(); }},
             {"gilds", "gildScreen", [&] { hud().showGildScreen(); }},

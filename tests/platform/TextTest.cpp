@@ -97,6 +97,9 @@ TEST_F(TextFields, ShrinksToTheLargestSizeThatFits) {
     EXPECT_EQ(text->shownFontSize(), 14);
     text->setSize(0, 0);
     EXPECT_EQ(text->shownFontSize(), 1);
+    // No further than it is asked to go, even where the text then overflows.
+    text->setAutoFit(TextFit{.smallest = 11});
+    EXPECT_EQ(text->shownFontSize(), 11);
 }
 
 TEST_F(TextFields, IsDrawnAlignedWithItsColoursOutlineAndShadow) {

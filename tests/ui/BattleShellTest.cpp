@@ -4,6 +4,7 @@
 #include "models/UserData.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/input/Events.h"
+#include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
@@ -57,6 +58,51 @@ TEST_F(Play, TheTooltipStaysInsideTheScreenInDesignUnits) {
     tooltip.showTooltip("", "Gone at the next touch.", nullptr, true);
     tap(MONSTER);
     EXPECT_FALSE(tooltip.visible());
+}
+
+TEST_F(Play, ATooltipThatFitsNowhereGrowsWiderBeforeItsLettersShrink) {
+    launch();
+    TooltipManager& tooltip = TooltipManager::instance();
+    const ClipPtr box = tooltip.display();
+    const TextFieldPtr body = box->find<TextField>("body");
+    const double layoutWidth = box->width();
+    const double fullSize = body->format().size;
+    std::string longBody;
+    for (int sentence = 0; sentence < 8; ++sentence)
+        longBody += "A line of the body that wraps in a narrow box and needs its room. ";
+
+    struct Case {
+        double gap;  // between two bands across the screen
+        bool widens, shrinks;
+        const char* what;
+    };
+    for (const auto& [gap, widens, shrinks, what] : std::initializer_list<Case>{
+             {600, false, false, "a box that fits stays as its layout draws it"},
+             {260, true, false, "wider, and whole at full size, where only a wider box fits"},
+             {90, true, true, "its letters shrink only where even the widest box fits nowhere"},
+         }) {
+        const Rect above{0, 0, SCREEN_WIDTH, 100};
+        const Rect below{0, 100 + gap, SCREEN_WIDTH, screenHeight()};
+        tooltip.showCentred("Name\n", longBody, 120);
+        tooltip.keepClearOf({above, below}, 0);
+        const Rect shown = box->globalBounds();
+        EXPECT_EQ(shown.width > layoutWidth + 1, widens) << what << ": " << shown.width;
+        EXPECT_LE(shown.width, SCREEN_WIDTH - 10 + 0.5) << what << ": it keeps the screen's margins";
+        EXPECT_GE(shown.x, 4.5) << what;
+        EXPECT_LE(shown.right(), SCREEN_WIDTH - 4.5) << what;
+        EXPECT_EQ(body->shownFontSize() < fullSize, shrinks) << what << ": " << body->shownFontSize();
+        EXPECT_GE(body->shownFontSize(), 11) << what;
+        if (!shrinks) {
+            EXPECT_GE(shown.y, above.bottom() - 0.5) << what;
+            EXPECT_LE(shown.bottom(), below.y + 0.5) << what;
+        }
+        EXPECT_EQ(box->find<TextField>("header")->numLines(), 1) << what << ": a line break ending the name is dropped";
+
+        // The next showing starts again from the layout's width and its letters.
+        tooltip.showCentred("Name", longBody);
+        EXPECT_NEAR(box->globalBounds().width, layoutWidth, 0.5) << what;
+        EXPECT_EQ(body->shownFontSize(), fullSize) << what;
+    }
 }
 
 TEST_F(Play, GpuPopupsReplaceByUidAndGiveTheBattleBackWhenTheLastCloses) {

@@ -213,7 +213,8 @@ void ItemsScreen::setupSlots() {
 }
 
 void ItemsScreen::placeTooltip() {
-    // A tooltip about an item may stand over the pile's other items, but it leaves every other button free.
+    // A tooltip about an item may stand over the items, worn or in the pile, and over the counters of the top bar
+    // above the screen, which answer no taps; it leaves every button free.
     const Rect pile = _pileWindow->globalMatrix().apply(*_pileWindow->clipRect());
     std::vector<Rect> buttons;
     const auto keep = [&](const NodePtr& button, bool inPile) {
@@ -223,11 +224,9 @@ void ItemsScreen::placeTooltip() {
     };
     keep(_closeButton, false);
     keep(_helpButton, false);
-    for (const auto& slot : _itemSlots)
-        if (slot->equippedBg()) keep(slot->display(), false);
     keep(_salvageButton->display(), true);
     keep(_getMoreButton->display(), true);
-    TooltipManager::instance().keepClearOf(buttons, _display->localToGlobal({0, 0}).y);
+    TooltipManager::instance().keepClearOf(buttons, 0);
     noteTooltip();
 }
 

@@ -24,6 +24,8 @@
 #include "ui/equipment/ItemsScreen.h"
 #include "ui/popups/PopupManager.h"
 
+#include <vector>
+
 namespace ostrevan {
 namespace {
 
@@ -162,7 +164,13 @@ void UnpackItemScreen::onIconTap(int index) {
 
 void UnpackItemScreen::showTooltip(Item& item) {
     const TooltipText text = item.getTooltip();
-    TooltipManager::instance().showCentred(text.header, text.body, screenHeight() / 2 - TOOLTIP_RAISE);
+    TooltipManager& tooltip = TooltipManager::instance();
+    tooltip.showCentred(text.header, text.body, screenHeight() / 2 - TOOLTIP_RAISE);
+    // Over the chests, which it tells about, and inside the frame, but clear of the buttons below them.
+    std::vector<Rect> buttons;
+    for (const char* part : {"getMoreButton", "closeButton"})
+        if (const NodePtr button = _display->child(part); button->isShown()) buttons.push_back(button->globalBounds());
+    tooltip.keepClearOf(buttons, _display->child("bg")->globalBounds().y);
 }
 
 void UnpackItemScreen::updateBalance() {

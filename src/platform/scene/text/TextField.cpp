@@ -221,9 +221,10 @@ void TextField::layOut() const {
             return !(fit->width && isTooWide && _autoSize != AutoSize::Both) &&
                    !(fit->height && isTooHigh && _autoSize == AutoSize::None);
         };
+        const double smallest = std::min(fullSize, std::max(fit->smallest, MIN_FONT_SIZE));
         double size = fullSize;
-        while (size > MIN_FONT_SIZE && !fits(size / fullSize)) {
-            size = std::max(std::floor(size) - 1, MIN_FONT_SIZE);
+        while (size > smallest && !fits(size / fullSize)) {
+            size = std::max(std::floor(size) - 1, smallest);
             if (result.isWrapped) result = layoutFor(size / fullSize);
         }
         result.scale(size / fullSize);

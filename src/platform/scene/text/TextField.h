@@ -13,11 +13,13 @@ struct TextLayout;
 /// The sides of the box that follow the text. With `Both` nothing wraps.
 enum class AutoSize { None, Height, Both };
 
-/// Shrinking lowers the size by whole points, down to 1, until the text's extent times `factor` fits the box.
+/// Shrinking lowers the size by whole points, down to `smallest`, until the text's extent times `factor` fits the
+/// box. A text that does not fit at `smallest` keeps that size and overflows.
 struct TextFit {
     bool width = true;
     bool height = true;
     double factor = 1;
+    double smallest = 1;
 
     bool operator==(const TextFit&) const = default;
 };
