@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, AchievementReward> REWARD_NAMES[] = {
 };
 
 std::string fill(const std::string& text, double amount) {
-    return replaceFirst(_(text), "%1", numberInWords(amount));
+    return replaceFirst(_(text), "%1", roundedAmount(amount));
 }
 
 }  // namespace

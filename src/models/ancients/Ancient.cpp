@@ -184,7 +184,7 @@ BigNumber Ancient::quickGetCostUpToLevel(BigNumber targetLevel) const {
 }
 
 std::string Ancient::prettyDisplay(BigNumber value) {
-    return numberInWords(value);
+    return roundedAmount(value);
 }
 
 std::string Ancient::describeEffect(BigNumber bonus) const {

@@ -83,7 +83,7 @@ public:
 
     // Texts
 
-    /// As a sentence shows a computed amount (`numberInWords`).
+    /// As a sentence shows a computed amount (`roundedAmount`).
     static std::string prettyDisplay(BigNumber value);
     std::string prettyEffectDisplay() const { return prettyDisplay(getBonusAmount()); }
     std::string getProcessedEffectDescription() const { return describeEffect(getBonusAmount()); }

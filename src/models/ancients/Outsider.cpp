@@ -55,7 +55,7 @@ double Outsider::getCostUpToLevel(int targetLevel) const {
 }
 
 std::string Outsider::prettyDisplay(double value) {
-    return numberInWords(value);
+    return roundedAmount(value);
 }
 
 std::string Outsider::describeEffectAt(double atLevel) const {

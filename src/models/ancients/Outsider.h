@@ -52,7 +52,7 @@ public:
 
     std::string getProcessedEffectDescription() const { return describeEffectAt(level); }
     std::string getNextLevelEffectDescription() const { return describeEffectAt(level + 1); }
-    /// As a sentence shows a computed amount (`numberInWords`).
+    /// As a sentence shows a computed amount (`roundedAmount`).
     static std::string prettyDisplay(double value);
 
 private:

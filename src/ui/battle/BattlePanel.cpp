@@ -151,10 +151,10 @@ std::string BattlePanel::announce(const Monster& monster) {
         return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
 
     const BigNumber reward = _userData.getPrimalHeroSoulRewards(monster.level);
-    const std::string souls = numberInWords(reward);
-    if (monster.level % 100 == 0) return _n("%s - %s Tessarin", "%s - %s Tessarins", reward, monster.name(), souls);
+    const ShownCount souls = roundedCount(reward);
+    if (monster.level % 100 == 0) return _n("%s - %s Tessarin", "%s - %s Tessarins", monster.name(), souls);
     battle.gpuEffects().addPrimalEffect(battle.worldRoot(), AURA_POSITION);
-    return _n("Grimmark %s - %s Tessarin", "Grimmark %s - %s Tessarins", reward, monster.name(), souls);
+    return _n("Grimmark %s - %s Tessarin", "Grimmark %s - %s Tessarins", monster.name(), souls);
 }
 
 void BattlePanel::changeBackground(int id) {

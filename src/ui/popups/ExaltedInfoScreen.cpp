@@ -64,7 +64,7 @@ void ExaltedInfoScreen::onNewHeroes() {
         gilds->setVisible(isGilded);
         if (isGilded)
             TextManager::setText(gilds, std::to_string(hero->epicLevel) + _("x Transcendent (+") +
-                                            numberInWords(hero->getEpicBonus().addN(-1).multiplyN(100)) + "%)");
+                                            roundedAmount(hero->getEpicBonus().addN(-1).multiplyN(100)) + "%)");
 
         const int place = hero->id - FIRST_LISTED;
         display->setPosition((place % PER_ROW) * COLUMN_PITCH, (place / PER_ROW) * ROW_PITCH);
@@ -90,8 +90,7 @@ void ExaltedInfoScreen::onHover(const Entry& entry) {
     TooltipManager::instance().showTooltip(
         _("Demote"),
         _("Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.") + "\n\n" +
-            _n("You have %s Tessarin.", "You have %s Tessarins.", _userData.heroSouls,
-               numberInWords(_userData.heroSouls)),
+            _n("You have %s Tessarin.", "You have %s Tessarins.", roundedCount(_userData.heroSouls)),
         entry.display);
 }
 

@@ -100,7 +100,7 @@ void GildEntry::updateGildLine() {
     const Hero& hero = this->hero();
     GpuTextManager::setText(_epicLevelAndBonus, hero.epicLevel > 0
                                                     ? _("%sx Transcendent (+%s%)", hero.epicLevel,
-                                                        numberInWords(hero.getEpicBonus().addN(-1).multiplyN(100)))
+                                                        roundedAmount(hero.getEpicBonus().addN(-1).multiplyN(100)))
                                                     : std::string());
 }
 

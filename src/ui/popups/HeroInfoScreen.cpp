@@ -83,7 +83,7 @@ void HeroInfoScreen::setup() {
     setText("description", hero.description());
     setText("heroLevel", _("LVL ") + std::to_string(hero.level));
     const TextFieldPtr gilds = textField("gilds");
-    setText("gilds", _("Gild Damage Bonus: ") + "+" + numberInWords(hero.getEpicBonus().addN(-1).multiplyN(100)) + "%");
+    setText("gilds", _("Gild Damage Bonus: ") + "+" + roundedAmount(hero.getEpicBonus().addN(-1).multiplyN(100)) + "%");
     TextManager::autoSizeTextField(gilds);
     gilds->setVisible(hero.epicLevel > 0);
     setText("bonus", getDamageBonusText(hero));

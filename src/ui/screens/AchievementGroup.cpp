@@ -185,7 +185,7 @@ void AchievementGroup::onCollect() {
         {.icon = "rubyIcon", .count = amount, .from = tap, .to = {headerIcon.x + 10, headerIcon.y + 10}});
     uiManager.battleUI().transientEffects().showGeneralMessage(
         {.position = tap,
-         .text = _n("+%s Voskite", "+%s Voskites", amount, numberInWords(amount)),
+         .text = _n("+%s Voskite", "+%s Voskites", roundedCount(amount)),
          .color = 0xFFFFFF,
          .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(COLLECT_SOUND);

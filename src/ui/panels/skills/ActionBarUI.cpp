@@ -241,7 +241,7 @@ void ActionBarUI::updateGoldBonusButton(double now) {
     GpuTextManager::setText(_goldBonusButton.nameText, _("Bonus Drell!"));
     GpuTextManager::setText(_goldBonusButton.descriptionText,
                             _n("Watch an ad! +100% drell for %s hour.", "Watch an ad! +100% drell for %s hours.",
-                               GOLD_BONUS_HOURS, GOLD_BONUS_HOURS));
+                               roundedCount(GOLD_BONUS_HOURS)));
     const bool runs = _userData.isAdBonusActive();
     _goldBonusButton.glow->setVisible(runs);
     _goldBonusButton.shadow->setVisible(runs);
