@@ -105,6 +105,8 @@ void SkarvinMain::doResumeFromPrevLogin() {
     std::string message;
     if (lapse.zonesBeaten > 1) {
         // Each count takes its own form, so the sentence holds the counted words whole.
+        // TRANSLATORS: the levels beaten ("12 Levels"), the drell gained ("3.4K") and the Tessarins gained
+        // ("1 Tessarin"); the levels and the Tessarins are texts of their own, each in the form of its count.
         message = _("Welcome Back!  While you were away, your adventurers beat %s gaining %s Drell and %s for you!",
                     "{zones}", "{gold}", "{souls}");
         message =
@@ -112,6 +114,7 @@ void SkarvinMain::doResumeFromPrevLogin() {
         message = replaceFirst(message, "{souls}",
                                _n("%s Tessarin", "%s Tessarins", shortCount(lapse.soulsGained).dressed(highlighted)));
     } else {
+        // TRANSLATORS: the drell gained while the game was closed ("3.4K").
         message = _("Welcome Back! While you were away, your adventurers farmed %s Drell just for you!", "{gold}");
     }
     message = replaceFirst(message, "{gold}", highlighted(shortenNumber(lapse.goldGained)));

@@ -68,7 +68,7 @@ std::string Achievement::getProcessedDescription() const {
 }
 
 std::string Achievement::getProcessedRewardText() const {
-    return rewardFunction().empty() ? std::string() : _("Reward: ") + fill(rewardText(), rewardAmount());
+    return rewardFunction().empty() ? std::string() : _("Reward: %s", fill(rewardText(), rewardAmount()));
 }
 
 std::string Achievement::getTooltipText() const {

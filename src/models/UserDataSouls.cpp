@@ -129,7 +129,7 @@ BigNumber UserData::getTranscendentPrimalHeroSoulRewards(int zone) const {
 std::string UserData::getHeroSoulBonusText() const {
     std::string text = _("+%s% Damage (+10% each)", shortenNumber(getHeroSoulWorldDamageBonus()));
     if (const BigNumber percent = ancients->dpsPercent(); percent.gtN(0))
-        text += "\n" + _("+%s% Damage from " + Ancient(Ancient::FLAT_PRICE_ID).row().name, roundedAmount(percent));
+        text += "\n" + _("+%s% Damage from %s", roundedAmount(percent), Ancient(Ancient::FLAT_PRICE_ID).row().name);
     return text;
 }
 

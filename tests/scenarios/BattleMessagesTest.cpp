@@ -125,7 +125,9 @@ TEST_P(BattleMessages, AZoneFinishedAsAnAchievementIsEarnedSaysBothClearOfTheMon
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[0].first, _("Zone Complete!"));
-    EXPECT_TRUE(shown[1].first.starts_with(_("ACHIEVEMENT:") + " " + _("Reward: "))) << shown[1].first;
+    const std::string reward = lookUpTranslation("Reward: %s");
+    EXPECT_TRUE(shown[1].first.starts_with(_("ACHIEVEMENT:") + " " + reward.substr(0, reward.find("%s"))))
+        << shown[1].first;
     expectAllClear();
 }
 

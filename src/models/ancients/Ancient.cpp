@@ -219,7 +219,7 @@ std::string Ancient::getUpgradeDescription() const {
         text += _("Cost for lvl %s: %s, bonus becomes %s\n", label, shortenNumber(costOfLevel(next)),
                   percentageAt(next.add(levelsFromItems())));
     }
-    return text + _("Maximum Level: ") + (maxLevel() == 0 ? _("None") : numberToText(maxLevel())) + "\n";
+    return text + _("Maximum Level: %s", maxLevel() == 0 ? _("None") : numberToText(maxLevel())) + "\n";
 }
 
 }  // namespace ostrevan

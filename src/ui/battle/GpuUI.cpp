@@ -150,7 +150,7 @@ void GpuUI::updateMonsterTexts(const Monster& monster) {
 
     const std::shared_ptr<Zone>& zone = _uiManager.userData().zoneManager().curZone();
     const bool isTimed = zone && (zone->isBossZone() || zone->isTitanZone);
-    _timeLeft->setText(isTimed ? numberToFixed(std::max(zone->timeLeft(), 0.0), 1) + _(" sec") : "");
+    _timeLeft->setText(isTimed ? _("%s sec", numberToFixed(std::max(zone->timeLeft(), 0.0), 1)) : "");
 }
 
 void GpuUI::updateButtons() {

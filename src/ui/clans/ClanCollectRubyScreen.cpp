@@ -114,7 +114,7 @@ void ClanCollectRubyScreen::loadRaid() {
     if (!form) return;
     _request.send(
         "getRaid.php", std::move(*form), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {
@@ -130,7 +130,7 @@ void ClanCollectRubyScreen::loadDamageMap() {
     if (!form) return;
     _request.send(
         "getTitanHealth.php", std::move(*form), [this](const std::string& body) { onDamageMap(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); });
+        [this] { showConnectionMessage(N_("Connection Error.")); });
 }
 
 void ClanCollectRubyScreen::onDamageMap(const std::string& body) {

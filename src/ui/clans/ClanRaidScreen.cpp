@@ -145,7 +145,7 @@ void ClanRaidScreen::loadRaid() {
     guilds.setRaidInfo(nullptr);
     _request.send(
         "getRaid.php", guilds.getAuthParams(), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
@@ -230,7 +230,7 @@ void ClanRaidScreen::loadDamageMap() {
     _request.send(
         "getTitanHealth.php", _clanScreen.guildManager().getAuthParams(),
         [this](const std::string& body) { onDamageMap(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanRaidScreen::onDamageMap(const std::string& body) {

@@ -161,7 +161,7 @@ void AncientChoiceScreen::onOkayClick() {
     BattleUI& battleUI = _uiManager.battleUI();
     battleUI.transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
-         .text = _("You summoned: ") + offered->name(),
+         .text = _("You summoned: %s", offered->name()),
          .seconds = 3.5,
          .whileCovered = true});
     playSound(SoundIds::LEVEL_UP);

@@ -44,9 +44,12 @@ std::string rounded(double value) {
     return roundedAmount(std::round(value));
 }
 
-std::string worth(BigNumber souls) {
-    return _n(" (worth %s Tessarin when you Transcend)", " (worth %s Tessarins when you Transcend)",
-              roundedCount(souls));
+/// The adventurers' levels, with the Tessarins that they are worth while the player knows of Tessarins.
+std::string heroLevels(const UserData& user) {
+    if (!user.shouldShowHeroSouls()) return _("Total Adventurer Levels: %s", plain(user.totalHeroLevels));
+    return _n("Total Adventurer Levels: %s (worth %s Tessarin when you Transcend)",
+              "Total Adventurer Levels: %s (worth %s Tessarins when you Transcend)", plain(user.totalHeroLevels),
+              roundedCount(user.getAscensionHeroSoulsFromHeroLevels()));
 }
 
 std::string duration(double milliseconds) {
@@ -110,8 +113,7 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
 
     row(_("Damage"));
     row(_("DPS: %s", shortenNumber(user.attributes().currentAttack())));
-    row(_("Total Adventurer Levels: %s%s", plain(user.totalHeroLevels),
-          withSouls ? worth(user.getAscensionHeroSoulsFromHeroLevels()) : std::string()));
+    row(heroLevels(user));
     row(_n("Zorvanes Used This World: %s time", "Zorvanes Used This World: %s times",
            roundedCount(user.zorvaneClicks)));
 
