@@ -1,5 +1,6 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "core/text/Formatters.h"
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
