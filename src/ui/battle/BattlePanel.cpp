@@ -146,9 +146,8 @@ std::string BattlePanel::announce(const Monster& monster) {
     const BattleManager& battle = _uiManager.battleManager();
     battle.gpuEffects().removePrimalEffect();
 
-    if (monster.isTitan) return fmt::format("{}, {} {}", monster.name(), _("Titan Lvl"), monster.level);
-    if (!_userData.isPrimalLevel(monster.level))
-        return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
+    if (monster.isTitan) return _("%s, Titan Lvl %s", monster.name(), monster.level);
+    if (!_userData.isPrimalLevel(monster.level)) return _("%s, Lvl %s", monster.name(), monster.level);
 
     const BigNumber reward = _userData.getPrimalHeroSoulRewards(monster.level);
     const ShownCount souls = roundedCount(reward);

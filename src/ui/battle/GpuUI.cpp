@@ -144,7 +144,7 @@ void GpuUI::update() {
 
 void GpuUI::updateMonsterTexts(const Monster& monster) {
     if (monster.isAlive())
-        _monsterLife->setText(shortenNumber(monster.curLife()) + " " + _("HP"));
+        _monsterLife->setText(_("%s HP", shortenNumber(monster.curLife())));
     else
         _monsterLife->setText(monster.isBoss ? _("Rekt!") : _("Dead!"));
 
