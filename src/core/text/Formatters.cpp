@@ -12,6 +12,11 @@
 #include <fmt/format.h>
 
 namespace ostrevan {
+
+namespace BigNumberFormatter {
+ShownCount shownCountOf(std::string text, double value);
+}
+
 namespace {
 
 /// One for each three digits that are cut off.
@@ -111,6 +116,21 @@ bool isBeyondDoubles(BigNumber value) {
     return value.isFinite() && std::isinf(value.numberValue());
 }
 
+/// A value in the form that `form` gives a finite double; beyond the doubles, or without a number at all, no digit is
+/// cut that could change the form of a count.
+Shortened inForm(double value, Shortened (*form)(double)) {
+    return std::isfinite(value) ? form(value) : Shortened{numberToText(value), value};
+}
+
+Shortened inForm(BigNumber value, Shortened (*form)(double)) {
+    if (isBeyondDoubles(value)) return {BigNumberFormatter::shortenNumber(value), value.numberValue()};
+    return inForm(value.numberValue(), form);
+}
+
+ShownCount counted(Shortened shown) {
+    return BigNumberFormatter::shownCountOf(std::move(shown.text), shown.value);
+}
+
 bool isDuration(double seconds) {
     return seconds >= 0 && std::isfinite(seconds);
 }
@@ -126,7 +146,7 @@ struct ClockParts {
 }  // namespace
 
 std::string BigNumberFormatter::shortenNumber(double value) {
-    return std::isfinite(value) ? shortened(value).text : numberToText(value);
+    return inForm(value, shortened).text;
 }
 
 std::string BigNumberFormatter::shortenNumber(BigNumber value) {
@@ -139,34 +159,31 @@ std::string BigNumberFormatter::shortenNumber(BigNumber value) {
 }
 
 std::string BigNumberFormatter::roundedAmount(double value) {
-    return std::isfinite(value) ? rounded(value).text : numberToText(value);
+    return inForm(value, rounded).text;
 }
 
 std::string BigNumberFormatter::roundedAmount(BigNumber value) {
-    return isBeyondDoubles(value) ? shortenNumber(value) : roundedAmount(value.numberValue());
+    return inForm(value, rounded).text;
 }
 
-// Beyond the doubles, and without a number at all, no digit is cut that could change a form.
+ShownCount BigNumberFormatter::shownCountOf(std::string text, double value) {
+    return ShownCount(std::move(text), value);
+}
+
 ShownCount BigNumberFormatter::roundedCount(double value) {
-    if (!std::isfinite(value)) return {numberToText(value), value};
-    Shortened shown = rounded(value);
-    return {std::move(shown.text), shown.value};
+    return counted(inForm(value, rounded));
 }
 
 ShownCount BigNumberFormatter::roundedCount(BigNumber value) {
-    return isBeyondDoubles(value) ? ShownCount(shortenNumber(value), value.numberValue())
-                                  : roundedCount(value.numberValue());
+    return counted(inForm(value, rounded));
 }
 
 ShownCount BigNumberFormatter::shortCount(double value) {
-    if (!std::isfinite(value)) return {numberToText(value), value};
-    Shortened shown = shortened(value);
-    return {std::move(shown.text), shown.value};
+    return counted(inForm(value, shortened));
 }
 
 ShownCount BigNumberFormatter::shortCount(BigNumber value) {
-    return isBeyondDoubles(value) ? ShownCount(shortenNumber(value), value.numberValue())
-                                  : shortCount(value.numberValue());
+    return counted(inForm(value, shortened));
 }
 
 std::string BigNumberFormatter::shortenBigNumberToFixed(BigNumber value, int decimals) {

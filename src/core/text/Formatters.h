@@ -38,10 +38,8 @@ public:
 
 private:
     ShownCount(std::string text, double value) : _text(std::move(text)), _value(value) {}
-    friend ShownCount roundedCount(double);
-    friend ShownCount roundedCount(BigNumber);
-    friend ShownCount shortCount(double);
-    friend ShownCount shortCount(BigNumber);
+    // Declared only in the formatters' own file, so that nothing else can make a count.
+    friend ShownCount shownCountOf(std::string text, double value);
 
     std::string _text;
     double _value;
