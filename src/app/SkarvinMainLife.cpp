@@ -26,8 +26,8 @@ namespace {
 
 constexpr const char* WELCOME_NUMBER_COLOR = "#FF9900";
 
-std::string highlighted(const BigNumber& amount) {
-    return TextManager::textToColor(shortenNumber(amount), WELCOME_NUMBER_COLOR);
+std::string highlighted(std::string_view amount) {
+    return TextManager::textToColor(amount, WELCOME_NUMBER_COLOR);
 }
 
 /// `text` with the first `token` replaced.
@@ -108,15 +108,19 @@ void SkarvinMain::doResumeFromPrevLogin() {
     std::string message;
     if (lapse.zonesBeaten > 1) {
         // Each count takes its own form, so the sentence holds the counted words whole.
+        // TRANSLATORS: the levels beaten ("12 Levels"), the drell gained ("3.4K") and the Tessarins gained
+        // ("1 Tessarin"); the levels and the Tessarins are texts of their own, each in the form of its count.
         message = _("Welcome Back!  While you were away, your adventurers beat %s gaining %s Drell and %s for you!",
                     "{zones}", "{gold}", "{souls}");
-        message = replaceFirst(message, "{zones}", _n("%s Level", "%s Levels", zonesBeaten, highlighted(zonesBeaten)));
+        message =
+            replaceFirst(message, "{zones}", _n("%s Level", "%s Levels", shortCount(zonesBeaten).dressed(highlighted)));
         message = replaceFirst(message, "{souls}",
-                               _n("%s Tessarin", "%s Tessarins", lapse.soulsGained, highlighted(lapse.soulsGained)));
+                               _n("%s Tessarin", "%s Tessarins", shortCount(lapse.soulsGained).dressed(highlighted)));
     } else {
+        // TRANSLATORS: the drell gained while the game was closed ("3.4K").
         message = _("Welcome Back! While you were away, your adventurers farmed %s Drell just for you!", "{gold}");
     }
-    message = replaceFirst(message, "{gold}", highlighted(lapse.goldGained));
+    message = replaceFirst(message, "{gold}", highlighted(shortenNumber(lapse.goldGained)));
     _uiManager->popupManager().showWelcomeScreen(message);
 }
 

@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, AchievementReward> REWARD_NAMES[] = {
 };
 
 std::string fill(const std::string& text, double amount) {
-    return replaceFirst(_(text), "%1", numberInWords(amount));
+    return replaceFirst(_(text), "%1", roundedAmount(amount));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::string Achievement::getProcessedDescription() const {
 }
 
 std::string Achievement::getProcessedRewardText() const {
-    return rewardFunction().empty() ? std::string() : _("Reward: ") + fill(rewardText(), rewardAmount());
+    return rewardFunction().empty() ? std::string() : _("Reward: %s", fill(rewardText(), rewardAmount()));
 }
 
 std::string Achievement::getTooltipText() const {

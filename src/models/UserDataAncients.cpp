@@ -48,10 +48,10 @@ std::string UserData::getRespecText() const {
                   "Free respecs: %s.",
                   "Use a free respec to destroy all your cards, and get back 100% (%s Tessarins) spent on them. "
                   "Free respecs: %s.",
-                  refund, numberInWords(refund), freeRespecs);
+                  roundedCount(refund), freeRespecs);
     return _n("Destroy all your cards, and get back 75% (%s Tessarin) spent on them. Free respecs: %s.",
-              "Destroy all your cards, and get back 75% (%s Tessarins) spent on them. Free respecs: %s.", refund,
-              numberInWords(refund), freeRespecs);
+              "Destroy all your cards, and get back 75% (%s Tessarins) spent on them. Free respecs: %s.",
+              roundedCount(refund), freeRespecs);
 }
 
 double UserData::transcendentPower() const {

@@ -30,9 +30,9 @@ double UserData::getSkillDuration(int skillId) const {
 
 std::string UserData::getSkillDescription(int skillId) const {
     const std::string text =
-        replaceFirst(_(ActionBar::skill(skillId).description), "%1", numberInWords(getSkillDuration(skillId)));
+        replaceFirst(_(ActionBar::skill(skillId).description), "%1", roundedAmount(getSkillDuration(skillId)));
     if (skillId != ActionBar::PILFANE) return text;
-    return replaceFirst(text, "%2", numberInWords(ancients->pilfanePercent().percentIncreaseToMultiplier()));
+    return replaceFirst(text, "%2", roundedAmount(ancients->pilfanePercent().percentIncreaseToMultiplier()));
 }
 
 double UserData::getSkillCooldownDuration(int skillId) const {

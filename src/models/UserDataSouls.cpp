@@ -129,7 +129,7 @@ BigNumber UserData::getTranscendentPrimalHeroSoulRewards(int zone) const {
 std::string UserData::getHeroSoulBonusText() const {
     std::string text = _("+%s% Damage (+10% each)", shortenNumber(getHeroSoulWorldDamageBonus()));
     if (const BigNumber percent = ancients->dpsPercent(); percent.gtN(0))
-        text += "\n" + _("+%s% Damage from " + Ancient(Ancient::FLAT_PRICE_ID).row().name, numberInWords(percent));
+        text += "\n" + _("+%s% Damage from %s", roundedAmount(percent), Ancient(Ancient::FLAT_PRICE_ID).row().name);
     return text;
 }
 
@@ -140,7 +140,7 @@ std::string UserData::getHeroSoulTooltipText() const {
               "You have %s Tessarins.\n\nBonus: %s\n\nYou will receive 1 Tessarin for every 2000 adventurer levels "
               "through a World Transcend (an upgrade provided by the adventurer Solvarra). You can add to this number "
               "by defeating milestone bosses (every 100 zones), or by finding the rare Grimmark Bosses after zone 100.",
-              heroSouls, numberInWords(heroSouls), getHeroSoulBonusText());
+              roundedCount(heroSouls), getHeroSoulBonusText());
 }
 
 bool UserData::shouldShowHeroSouls() const {

@@ -36,7 +36,7 @@ void MainMenu::setContent(const ClipPtr& content) {
 
 void MainMenu::writeVersion() {
     const TextFieldPtr version = textField("version");
-    TextManager::setText(version, _("version ") + APP_VERSION);
+    TextManager::setText(version, _("version %s", APP_VERSION));
     version->setY(screenHeight() - VERSION_ABOVE_BOTTOM);
 }
 

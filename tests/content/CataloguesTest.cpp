@@ -175,6 +175,27 @@ TEST_F(Catalogues, EveryTextThatACountFillsHasItsPluralForms) {
     EXPECT_EQ(countsWithOneForm(OSTREVAN_CATALOGUE_TEMPLATE), std::vector<std::string>{});
 }
 
+/// The ids of the template that are pieces of a sentence rather than a sentence: one that begins or ends with a blank
+/// ("version ", " sec"), or begins with a sign or a multiplier glued to what stands before it ("x Transcendent (+").
+/// A translator cannot order a sentence that the code joins.
+std::vector<std::string> piecesOfSentences(const std::string& templatePath) {
+    static const std::regex PIECE(R"(^\s|\s$|^[x+](?![%0-9]))");
+    std::ifstream in(templatePath);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+        for (const std::string_view key : {"msgid \"", "msgid_plural \""})
+            if (line.starts_with(key) && line.size() > key.size() + 1) {
+                std::string id = line.substr(key.size(), line.size() - key.size() - 1);
+                if (id.ends_with("\\n")) id.resize(id.size() - 2);  // a closing line break ends a paragraph
+                if (std::regex_search(id, PIECE)) found.push_back(id);
+            }
+    return found;
+}
+
+TEST_F(Catalogues, EveryTextIsAWholeSentence) {
+    EXPECT_EQ(piecesOfSentences(OSTREVAN_CATALOGUE_TEMPLATE), std::vector<std::string>{});
+}
+
 TEST_F(Catalogues, TextsWithACountTakeTheFormsOfTheirLanguage) {
     const auto agesIn = [](const std::string& language) {
         const Catalogue catalogue(readFile(assetPath("locale/" + language + ".mo")).value());

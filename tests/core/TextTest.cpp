@@ -8,6 +8,8 @@
 #include "platform/runtime/Log.h"
 #include "support/runtime/TestRuntime.h"
 
+#include <functional>
+
 namespace ostrevan {
 namespace {
 
@@ -101,12 +103,13 @@ TEST_F(Text, ComputedRealsReadAsAPlayerExpects) {
              {74000000030, "74,000M", 74000000000},
              {1e300, "1.000e300", 1e300},
          }) {
-        EXPECT_EQ(numberInWords(value), shown) << value;
-        EXPECT_EQ(BigNumberFormatter::shownValue(value), count) << value;
+        EXPECT_EQ(roundedAmount(value), shown) << value;
+        EXPECT_EQ(roundedCount(value).text(), shown) << value;
+        EXPECT_EQ(roundedCount(value).value(), count) << value;
     }
-    expectAll({{numberInWords(BigNumber("1.25e400")), "1.250e400"},
-               {numberInWords(BigNumber(12.3456)), "12.35"},
-               {numberInWords(NOT_A_NUMBER), "NaN"}});
+    expectAll({{roundedAmount(BigNumber("1.25e400")), "1.250e400"},
+               {roundedAmount(BigNumber(12.3456)), "12.35"},
+               {roundedAmount(NOT_A_NUMBER), "NaN"}});
 }
 
 TEST_F(Text, AmountsFollowThePlayersStyle) {
@@ -228,7 +231,7 @@ TEST(PluralForms, EachCatalogueChoosesItsFormByItsOwnRule) {
 TEST_F(Text, WithACountTakesTheFormOfItsLanguage) {
     CapabilitiesChecker::setMobileStrings(true);
     const auto received = [](double count) {
-        return _n("You received %s Click!", "You received %s Clicks!", count, numberInWords(count));
+        return _n("You received %s Click!", "You received %s Clicks!", roundedCount(count));
     };
     expectAll({{received(1), "You received 1 Tap!"},
                {received(0.9999999999999999), "You received 1 Tap!"},
@@ -246,10 +249,37 @@ TEST_F(Text, WithACountTakesTheFormOfItsLanguage) {
     for (const double count : {0.0, 1.0, 2.0, 7.0, 42.0, 100.0, 1.5, 3.9999999999999996})
         shown += received(count) + ", ";
     EXPECT_EQ(shown, "zero 0, one 1, two 2, few 7, many 42, other 100, other 1.5, few 4, ");
-    expectAll({{_n("%s Level", "%s Levels", 1, 1), "one 1"},
-               {_n("%s Level", "%s Levels", 2, 2), "2 Levels"},
-               {_n("%s Drell", "%s Drell", 1, 1), "1 Drell"},
-               {_n("", "%s Levels", 2, 2), ""}});
+    expectAll({{_n("%s Level", "%s Levels", roundedCount(1)), "one 1"},
+               {_n("%s Level", "%s Levels", roundedCount(2)), "2 Levels"},
+               {_n("%s Drell", "%s Drell", roundedCount(1)), "1 Drell"},
+               {_n("", "%s Levels", roundedCount(2)), ""}});
+}
+
+TEST_F(Text, ACountTakesTheFormOfTheDigitsThatItsFormatterWrites) {
+    installCatalogue(Catalogue(moFile({
+        {"", "Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+             "n%100>=20) ? 1 : 2);\nX-Fraction-Plural: 1\n"},
+        {"%s Level"s + '\0' + "%s Levels", "%s one"s + '\0' + "%s few" + '\0' + "%s many"},
+    })));
+    const std::vector<std::pair<std::string, std::function<ShownCount(double)>>> formatters = {
+        {"rounded", [](double count) { return roundedCount(count); }},
+        {"rounded big", [](double count) { return roundedCount(BigNumber(count)); }},
+        {"short", [](double count) { return shortCount(count); }},
+        {"short big", [](double count) { return shortCount(BigNumber(count)); }},
+    };
+    std::string shown;
+    for (const auto& [name, formatter] : formatters) {
+        shown += name + ":";
+        for (const double count : {1.5, 0.999, 21.0, 122999.0})
+            shown += " " + _n("%s Level", "%s Levels", formatter(count)) + ",";
+        shown += " ";
+    }
+    EXPECT_EQ(shown, "rounded: 1.5 few, 1 one, 21 one, 122K many, rounded big: 1.5 few, 1 one, 21 one, 122K many, "
+                     "short: 1 one, 0 many, 21 one, 122K many, short big: 1 one, 0 many, 21 one, 122K many, ");
+    EXPECT_EQ(_n("%s Level", "%s Levels", shortCount(BigNumber("1e400"))), "1.000e400 many");
+    EXPECT_EQ(_n("%s Level", "%s Levels",
+                 roundedCount(5).dressed([](const std::string& digits) { return "<b>" + digits + "</b>"; })),
+              "<b>5</b> many");
 }
 
 TEST_F(Text, IsLoggedOnceForTheTranslators) {

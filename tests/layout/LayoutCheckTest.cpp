@@ -445,6 +445,7 @@ TEST_F(LayoutChecks, FindsTheTextsThatTheTestLanguageLeftInEnglish) {
     const TranslationExemptions exemptions{.playersWords = {"nickname"},
                                            .ownNames = {"flags/label"},
                                            .servicesWords = {},
+                                           .playersNames = {"Ekaterina Wolkonskaja"},
                                            .englishData = {"Brannoc", "+%1% tap damage"}};
     const SpritePtr row = addRow({20, 100, 600, 400});
     row->setName("mercenary0");
@@ -460,13 +461,17 @@ TEST_F(LayoutChecks, FindsTheTextsThatTheTestLanguageLeftInEnglish) {
     const SpritePtr flags = row->add<Sprite>();
     flags->setName("flags");
     addText(*flags, {10, 280, 300, 30}, "English")->setName("label");
-    addText(*row, {10, 310, 300, 30}, "Best Scores")->setName("label");  // a label, but not a language's
-    addText(*row, {10, 340, 300, 30}, "Brannoc's tap damage doubles");   // static data within an English text
+    addText(*row, {10, 310, 300, 30}, "Best Scores")->setName("label");     // a label, but not a language's
+    addText(*row, {10, 340, 300, 30}, "Brannoc's tap damage doubles");      // static data within an English text
+    addText(*row, {10, 370, 300, 30}, "Tímé pláýéd since fírst táp: 1h~");  // an English word in a marked sentence
+    addText(*row, {10, 400, 300, 30},
+            "Brannoc ís hírééd bý Ekaterina Wolkonskaja: DPS 5h~");  // static data, and words without a vowel
     stepFrames();
 
     EXPECT_THAT(untranslatedTexts(stage(), exemptions),
                 testing::ElementsAre("\"Extra Lives: 1\" (mercenary0/?)", "\"Best Scores\" (mercenary0/label)",
-                                     "\"Brannoc's tap damage doubles\" (mercenary0/?)"));
+                                     "\"Brannoc's tap damage doubles\" (mercenary0/?)",
+                                     "\"Tímé pláýéd since fírst táp: 1h~\" (mercenary0/?)"));
 }
 
 // ---- The ends of scrolled lists ------------------------------------------------------------------------------------

@@ -53,10 +53,13 @@ const LayoutRules& gameRules() {
 /// What the game shows in the test language as it was given: the names of the clans' players and their messages, the
 /// languages on the language screen, the names in the games service's lists and the static data.
 const TranslationExemptions& gameExemptions() {
-    static const TranslationExemptions exemptions{.playersWords = {"nickname", "boardMessage"},
-                                                  .ownNames = {"flags/label"},
-                                                  .servicesWords = {"systemSheet/name"},
-                                                  .englishData = englishDataTexts()};
+    static const TranslationExemptions exemptions{
+        .playersWords = {"nickname", "boardMessage"},
+        .ownNames = {"flags/label"},
+        .servicesWords = {"systemSheet/name"},
+        // as the clan moments' players and guilds write them
+        .playersNames = {"Ekaterina Wolkonskaja", "Al-Rashid", "Knights of Andalus"},
+        .englishData = englishDataTexts()};
     return exemptions;
 }
 

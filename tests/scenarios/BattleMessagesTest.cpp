@@ -125,7 +125,7 @@ TEST_P(BattleMessages, AZoneFinishedAsAnAchievementIsEarnedSaysBothClearOfTheMon
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[0].first, _("Zone Complete!"));
-    EXPECT_TRUE(shown[1].first.starts_with(_("ACHIEVEMENT:") + " " + _("Reward: "))) << shown[1].first;
+    EXPECT_TRUE(shown[1].first.starts_with(_("ACHIEVEMENT: %s", _("Reward: %s", "+1% DPS")))) << shown[1].first;
     expectAllClear();
 }
 

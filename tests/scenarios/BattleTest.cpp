@@ -146,6 +146,25 @@ TEST_P(BattleStory, ABossThatOutlastsItsTimerSendsAProgressingPlayerBack) {
     EXPECT_TRUE(findNode("zone25"));
 }
 
+TEST_P(BattleStory, AGrimmarkTellsTheTessarinsThatItAddsToTheNextTranscend) {
+    for (const auto& [height, told] :
+         {std::pair{100, "+1 Tessarin Next Transcend"}, {200, "+7 Tessarins Next Transcend"}}) {
+        comeBackAsAVeteranOf(height - 1);
+        while (zone().progress() + 1 < zone().progressGoal())
+            zone().incrProgress();
+        battle().curMonster()->setCurLife(1);
+        tapMonster();
+        advance(500);
+        tapNode("zone" + std::to_string(height));
+        advance(500);
+        ASSERT_TRUE(user().isPrimalLevel(battle().curMonster()->level)) << height;
+        battle().curMonster()->setCurLife(1);
+        tapMonster();
+        advance(300);
+        EXPECT_TRUE(findText(told)) << told;
+    }
+}
+
 TEST_P(BattleStory, AHiddenTreasurePaysTenKillsOfGold) {
     comeBackAsAVeteranOf(41);
     const HiddenObjectManager& hidden = battle().hiddenObjectManager();

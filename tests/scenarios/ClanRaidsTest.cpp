@@ -316,7 +316,7 @@ TEST_P(ClanRaids, EachRaidScreenSaysWhatWentWrongAndCanBeLeft) {
         std::string today;
         std::string yesterday;
     };
-    for (const Case& c : {Case{Network::Down, false, "Connection Error. ", "Connection Error. "},
+    for (const Case& c : {Case{Network::Down, false, "Connection Error.", "Connection Error."},
                           Case{Network::Rubbish, false, "Connection Error. could not get raid info",
                                "Connection Error. could not get raid info"},
                           Case{Network::Up, true, "Connection Error. raid info result false",

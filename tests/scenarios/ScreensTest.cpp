@@ -260,9 +260,11 @@ TEST_F(Screens, AClaimPaysTheWaitingRewardAndTheRowMovesOn) {
     user().totalClicks = 100'000;  // past the first thresholds of the clicks
     user().checkAchievements();
     ASSERT_TRUE(user().hasUncollectedAchievement());
+    user().rubies = 1461;
     const double before = user().rubies;
 
     openAchievements();
+    EXPECT_TRUE(findText("1,461")) << "the balance grouped, as the shop shows it";
     saveShot("achievements_claimable");
     const SpritePtr row = partOf<Sprite>("achievements", "achievementGroup_totalClicks");
     ASSERT_TRUE(row);

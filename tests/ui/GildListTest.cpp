@@ -92,9 +92,8 @@ TEST_F(GildList, TheDemoteTooltipCountsTheSoulsInThePlayersLanguage) {
     installCatalogue(Catalogue(readFile(assetPath("locale/testlang.mo")).value()));
     moveTo(centerOf(entry(3)));
     EXPECT_TRUE(findText("Démóté~~")) << "the header passes the catalogue";
-    EXPECT_TRUE(findText(_("Tap to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 "
-                           "Tessarins.") +
-                         "\n\n" + _n("You have %s Tessarin.", "You have %s Tessarins.", 5, 5)))
+    EXPECT_TRUE(findText("Táp tó démóté áñ ádvéñtúrér dówñ 1x, áñd gáíñ á ñéw ráñdóm tráñsçéñdéñt. Çósts 2 "
+                         "Téssáríñs.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n\nÝóú hávé 5 Téssáríñs.~~~~~~~"))
         << "and so does its body";
     installCatalogue(Catalogue());
 }

@@ -1,5 +1,6 @@
 #include "app/SkarvinMain.h"
 #include "core/numbers/BigNumber.h"
+#include "core/text/Formatters.h"
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "models/UserData.h"
@@ -136,7 +137,7 @@ TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
         EXPECT_EQ(ui().popupManager().getPopup("confirm") != nullptr, offered > 0) << souls;
         if (offered > 0) {
             const std::string question = hero(2).name() + "\n\nPromote All to Promote " + std::to_string(offered) +
-                                         "x (cost " + std::to_string(80 * offered) + " Tessarins)";
+                                         "x (cost " + roundedAmount(80 * offered) + " Tessarins)";
             EXPECT_TRUE(findText(question)) << question;
             tapText("Yes");
             EXPECT_EQ(hero(2).epicLevel, offered) << souls;

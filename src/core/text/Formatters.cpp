@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
 namespace ostrevan {
+
+namespace BigNumberFormatter {
+ShownCount shownCountOf(std::string text, double value);
+}
+
 namespace {
 
 /// One for each three digits that are cut off.
@@ -59,25 +65,70 @@ std::string wholeDigits(double magnitude) {
     return {digits, std::to_chars(std::begin(digits), std::end(digits), whole, std::chars_format::fixed, 0).ptr};
 }
 
-std::string shortenMagnitude(double magnitude) {
+/// The short form of a finite magnitude, and the number that its digits stand for.
+struct Shortened {
+    std::string text;
+    double value;
+};
+
+Shortened shortenMagnitude(double magnitude) {
     const std::string digits = wholeDigits(magnitude);
+    const double whole = cutToWhole(magnitude);
     const std::size_t excess = std::max(digits.size(), MAX_HEAD_DIGITS) - MAX_HEAD_DIGITS;
+    const auto withoutLast = [&](std::size_t cutDigits) { return whole - std::fmod(whole, std::pow(10.0, cutDigits)); };
 
     const BaseUserData* linked = singleton<Settings>().userData.get();
     if ((linked && linked->numberStyle().isScientific) || digits.size() > MAX_SUFFIXED_DIGITS) {
-        if (excess == 0) return digits;
-        return fmt::format("{}.{}e{}", digits.front(), digits.substr(1, SCIENTIFIC_DECIMALS), digits.size() - 1);
+        if (excess == 0) return {digits, whole};
+        return {fmt::format("{}.{}e{}", digits.front(), digits.substr(1, SCIENTIFIC_DECIMALS), digits.size() - 1),
+                withoutLast(digits.size() - 1 - SCIENTIFIC_DECIMALS)};
     }
 
     const NumberStyle style = CurrentUser::isInitialized() ? CurrentUser::instance().numberStyle() : NumberStyle();
     const std::size_t cutGroups = (excess + GROUP - 1) / GROUP;
     std::string text = grouped(digits.substr(0, digits.size() - cutGroups * GROUP), style.groupSeparator);
     if (cutGroups > 0) text += SUFFIXES[cutGroups - 1];
-    return text;
+    return {std::move(text), withoutLast(cutGroups * GROUP)};
+}
+
+/// A finite value in short form, with its sign.
+Shortened shortened(double value) {
+    Shortened shown = shortenMagnitude(std::fabs(value));
+    if (value < 0 && shown.value > 0) shown = {'-' + shown.text, -shown.value};
+    return shown;
+}
+
+/// A finite value as a sentence writes it, with its sign.
+Shortened rounded(double value) {
+    if (std::fabs(value) >= FIRST_CUT) return shortened(value);
+    const double hundredths = std::round(std::fabs(value) * HUNDREDTHS);
+    const double whole = std::floor(hundredths / HUNDREDTHS);
+    const int fraction = static_cast<int>(hundredths - whole * HUNDREDTHS);
+
+    std::string text = shortenMagnitude(whole).text;
+    if (fraction > 0) text += fraction % 10 == 0 ? fmt::format(".{}", fraction / 10) : fmt::format(".{:02}", fraction);
+    const double shown = hundredths / HUNDREDTHS;
+    if (value < 0 && hundredths > 0) return {'-' + text, -shown};
+    return {std::move(text), shown};
 }
 
 bool isBeyondDoubles(BigNumber value) {
     return value.isFinite() && std::isinf(value.numberValue());
+}
+
+/// A value in the form that `form` gives a finite double; beyond the doubles, or without a number at all, no digit is
+/// cut that could change the form of a count.
+Shortened inForm(double value, Shortened (*form)(double)) {
+    return std::isfinite(value) ? form(value) : Shortened{numberToText(value), value};
+}
+
+Shortened inForm(BigNumber value, Shortened (*form)(double)) {
+    if (isBeyondDoubles(value)) return {BigNumberFormatter::shortenNumber(value), value.numberValue()};
+    return inForm(value.numberValue(), form);
+}
+
+ShownCount counted(Shortened shown) {
+    return BigNumberFormatter::shownCountOf(std::move(shown.text), shown.value);
 }
 
 bool isDuration(double seconds) {
@@ -95,9 +146,7 @@ struct ClockParts {
 }  // namespace
 
 std::string BigNumberFormatter::shortenNumber(double value) {
-    if (!std::isfinite(value)) return numberToText(value);
-    const std::string text = shortenMagnitude(std::fabs(value));
-    return value < 0 && text != "0" ? '-' + text : text;
+    return inForm(value, shortened).text;
 }
 
 std::string BigNumberFormatter::shortenNumber(BigNumber value) {
@@ -109,29 +158,32 @@ std::string BigNumberFormatter::shortenNumber(BigNumber value) {
     return fmt::format("{}{}e{}", value.base < 0 ? "-" : "", mantissa, numberToText(value.power));
 }
 
-std::string BigNumberFormatter::numberInWords(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= FIRST_CUT) return shortenNumber(value);
-    const double hundredths = std::round(std::fabs(value) * HUNDREDTHS);
-    const double whole = std::floor(hundredths / HUNDREDTHS);
-    const int fraction = static_cast<int>(hundredths - whole * HUNDREDTHS);
-
-    std::string text = shortenNumber(whole);
-    if (fraction > 0) text += fraction % 10 == 0 ? fmt::format(".{}", fraction / 10) : fmt::format(".{:02}", fraction);
-    return value < 0 && text != "0" ? '-' + text : text;
+std::string BigNumberFormatter::roundedAmount(double value) {
+    return inForm(value, rounded).text;
 }
 
-std::string BigNumberFormatter::numberInWords(BigNumber value) {
-    return isBeyondDoubles(value) ? shortenNumber(value) : numberInWords(value.numberValue());
+std::string BigNumberFormatter::roundedAmount(BigNumber value) {
+    return inForm(value, rounded).text;
 }
 
-double BigNumberFormatter::shownValue(double value) {
-    if (!std::isfinite(value)) return value;
-    const double magnitude = std::fabs(value);
-    // What `shortenNumber` cuts off is at least a group of three digits.
-    const double whole = std::floor(magnitude);
-    const double shown =
-        magnitude >= FIRST_CUT ? whole - std::fmod(whole, 1000) : std::round(magnitude * HUNDREDTHS) / HUNDREDTHS;
-    return std::copysign(shown, value);
+ShownCount BigNumberFormatter::shownCountOf(std::string text, double value) {
+    return ShownCount(std::move(text), value);
+}
+
+ShownCount BigNumberFormatter::roundedCount(double value) {
+    return counted(inForm(value, rounded));
+}
+
+ShownCount BigNumberFormatter::roundedCount(BigNumber value) {
+    return counted(inForm(value, rounded));
+}
+
+ShownCount BigNumberFormatter::shortCount(double value) {
+    return counted(inForm(value, shortened));
+}
+
+ShownCount BigNumberFormatter::shortCount(BigNumber value) {
+    return counted(inForm(value, shortened));
 }
 
 std::string BigNumberFormatter::shortenBigNumberToFixed(BigNumber value, int decimals) {

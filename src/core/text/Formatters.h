@@ -19,14 +19,38 @@ std::string shortenNumber(BigNumber value);
 inline std::string shortenNumber(std::string_view text) {
     return std::string(text);
 }
-/// A computed amount as a sentence shows it: "36.63", "0.5", "4", "-1,234.5": rounded to at most two decimals,
-/// without trailing zeros; from 100,000 on as `shortenNumber` writes it ("74,000M"). Every real that a text puts into
-/// words goes through here.
-std::string numberInWords(double value);
-std::string numberInWords(BigNumber value);
-/// The number that `numberInWords` shows, which chooses the form of a text with a count: 36.63 for
-/// 36.633249580710796, 1 for 0.999, and 123,000 for 123,456, which shows as "123K".
-double shownValue(double value);
+/// A computed real as a sentence writes it: "36.63", "0.5", "4", "-1,234.5": rounded to at most two decimals, without
+/// trailing zeros; from 100,000 on in the short form of `shortenNumber` ("74,000M").
+std::string roundedAmount(double value);
+std::string roundedAmount(BigNumber value);
+
+/// A count as a text writes it: its digits, and the number that those digits stand for, which chooses the form of a
+/// text with a count (`_n`). Only the formatters below make one, so the form always agrees with what the player reads.
+class ShownCount {
+public:
+    const std::string& text() const { return _text; }
+    double value() const { return _value; }
+    /// The same count with its digits dressed for a text field (escaped, coloured); the form still follows them.
+    template <class Dress>
+    ShownCount dressed(Dress dress) const {
+        return ShownCount(dress(_text), _value);
+    }
+
+private:
+    ShownCount(std::string text, double value) : _text(std::move(text)), _value(value) {}
+    // Declared only in the formatters' own file, so that nothing else can make a count.
+    friend ShownCount shownCountOf(std::string text, double value);
+
+    std::string _text;
+    double _value;
+};
+
+/// A count as `roundedAmount` writes it: 0.999 is "1", one; 1.5 is "1.5"; 123,456 is "123K", a round thousand.
+ShownCount roundedCount(double value);
+ShownCount roundedCount(BigNumber value);
+/// A count as `shortenNumber` writes it: 1.5 is "1", one; 0.999 is "0"; 1,234,567 is "1,234K".
+ShownCount shortCount(double value);
+ShownCount shortCount(BigNumber value);
 
 /// `shortenNumber` within the range of a double, `toFixed` beyond it.
 std::string shortenBigNumberToFixed(BigNumber value, int decimals);
@@ -36,8 +60,11 @@ void setUserData(const BaseUserData* record);
 
 }  // namespace BigNumberFormatter
 
-using BigNumberFormatter::numberInWords;
+using BigNumberFormatter::roundedAmount;
+using BigNumberFormatter::roundedCount;
+using BigNumberFormatter::shortCount;
 using BigNumberFormatter::shortenNumber;
+using BigNumberFormatter::ShownCount;
 
 namespace NumberFormatter {
 

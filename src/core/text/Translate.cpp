@@ -52,12 +52,12 @@ std::string translateAndFill(std::string_view text, std::span<const FormatArg> a
     return fillPlaceholders(translator.catalogue.translate(translator.messageId(text)), args);
 }
 
-std::string translatePluralAndFill(std::string_view singular, std::string_view plural, PluralCount count,
+std::string translatePluralAndFill(std::string_view singular, std::string_view plural, double count,
                                    std::span<const FormatArg> args) {
     if (singular.empty()) return {};
     Translator& translator = singleton<Translator>();
-    const std::string_view form = translator.catalogue.translatePlural(
-        translator.messageId(singular), translator.messageId(plural), BigNumberFormatter::shownValue(count.value));
+    const std::string_view form =
+        translator.catalogue.translatePlural(translator.messageId(singular), translator.messageId(plural), count);
     return fillPlaceholders(form, args);
 }
 

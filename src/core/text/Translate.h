@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Formatters.h"
 #include "core/text/Printf.h"
 #include "platform/io/Catalogue.h"
 
@@ -7,16 +8,28 @@ namespace ostrevan {
 
 std::string translateAndFill(std::string_view text, std::span<const FormatArg> args);
 
-/// The count that chooses the form of a text with a count: a number, or a big number.
-struct PluralCount {
-    double value;
-    template <class Number>
-    requires std::is_arithmetic_v<Number> PluralCount(Number number) : value(static_cast<double>(number)) {}
-    PluralCount(BigNumber number) : value(number.numberValue()) {}
-};
-
-std::string translatePluralAndFill(std::string_view singular, std::string_view plural, PluralCount count,
+std::string translatePluralAndFill(std::string_view singular, std::string_view plural, double count,
                                    std::span<const FormatArg> args);
+
+namespace detail {
+
+inline double countOf(const ShownCount& count) {
+    return count.value();
+}
+template <class Arg>
+double countOf(const Arg&) {
+    return 0;
+}
+
+inline FormatArg formatArg(const ShownCount& count) {
+    return FormatArg(count.text());
+}
+template <class Arg>
+FormatArg formatArg(const Arg& arg) {
+    return FormatArg(arg);
+}
+
+}  // namespace detail
 
 /// Every text that a player reads passes through here: click words become tap words (while
 /// `CapabilitiesChecker::mobileStrings()` is on), the text is logged, looked up in the installed catalogue under its
@@ -27,13 +40,16 @@ std::string _(std::string_view text, const Args&... args) {
 }
 
 /// `_` for a text with a count: `singular` and `plural` are its English forms, for one and for any other count, and
-/// the installed catalogue gives the form that the language uses for `count` ("1 Voskite", "5 Voskites"; three forms
-/// in Russian, six in Arabic). The count chooses as `numberInWords` shows it, so 0.9999999 reads as one. The `args`
-/// fill the form chosen, the count among them wherever the text shows it:
-/// `_n("You received %s Voskite!", "You received %s Voskites!", amount, amount)`.
+/// the installed catalogue gives the form that the language uses for the count ("1 Voskite", "5 Voskites"; three
+/// forms in Russian, six in Arabic). The count is the one `ShownCount` among the `args`: its digits fill its
+/// placeholder and the number that they stand for chooses the form, so "1.5" takes the form of 1.5 and "1" that of
+/// one, whichever formatter wrote them: `_n("%s - %s Tessarin", "%s - %s Tessarins", name, roundedCount(souls))`.
 template <class... Args>
-std::string _n(std::string_view singular, std::string_view plural, PluralCount count, const Args&... args) {
-    return translatePluralAndFill(singular, plural, count, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+std::string _n(std::string_view singular, std::string_view plural, const Args&... args) {
+    static_assert((std::is_same_v<Args, ShownCount> + ... + 0) == 1, "a text with a count is given one ShownCount");
+    const double count = (detail::countOf(args) + ... + 0.0);
+    return translatePluralAndFill(singular, plural, count,
+                                  std::array<FormatArg, sizeof...(Args)>{detail::formatArg(args)...});
 }
 
 /// Marks a text for the catalogues where it is declared, when `_` is only called on it later.

@@ -219,7 +219,7 @@ void BattleManager::onUserGotAchievement(const Achievement& achievement) {
     if (!isSetUp()) return;
     const std::string reward = achievement.getProcessedRewardText();
     _view->showMessage({.position = {MONSTER_TEXT_X, MONSTER_TEXT_Y},
-                        .text = _("ACHIEVEMENT:") + " " + (reward.empty() ? achievement.getProcessedName() : reward),
+                        .text = _("ACHIEVEMENT: %s", reward.empty() ? achievement.getProcessedName() : reward),
                         .color = BattleMessage::SUCCESS_COLOR,
                         .name = "achievement",
                         .seconds = 3.5});

@@ -122,9 +122,9 @@ void BattleManager::resetCurrentMonster() {
 void BattleManager::showKillNotices(const Monster& monster, const Zone& zone) {
     const bool isPrimal = _userData->isPrimalLevel(monster.level);
     if (isPrimal) {
-        const std::string souls = shortenNumber(_userData->getPrimalHeroSoulRewards(monster.level));
-        _view->showMessage(
-            {.position = {MONSTER_TEXT_X, 250}, .text = "+ " + souls + " " + _("Tessarin Next Transcend")});
+        const ShownCount souls = shortCount(_userData->getPrimalHeroSoulRewards(monster.level));
+        _view->showMessage({.position = {MONSTER_TEXT_X, 250},
+                            .text = _n("+%s Tessarin Next Transcend", "+%s Tessarins Next Transcend", souls)});
     }
 
     if (zone.height == LEVEL_100_HINT_ZONE && !_userData->hasSeenZone100Tip.value_or(false)) {

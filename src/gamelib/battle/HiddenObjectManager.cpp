@@ -67,7 +67,8 @@ void HiddenObjectManager::payRubies(Point position) {
     const double doubleChance = DOUBLE_RUBY_CHANCE + _user.ancients->doubleRubyPercent().numberValue() / 100;
     const int amount = plainRandom().chance(doubleChance) ? 2 : 1;
     _user.addRubies(amount, "hidden_object");
-    _battle.view().showMessage({.position = position, .text = _n("+%s Voskite", "+%s Voskites", amount, amount) + "!"});
+    _battle.view().showMessage(
+        {.position = position, .text = _n("+%s Voskite!", "+%s Voskites!", roundedCount(amount))});
     ++_user.rubyClickablesThisAscension;
 }
 

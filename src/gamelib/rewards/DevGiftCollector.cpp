@@ -27,7 +27,7 @@ constexpr std::array GIFTS{
             "You received 2 free Card respecs. You will get 100% of your Tessarins back (instead of 75%) when using "
             "free respecs."},
     DevGift{4, false,
-            "You received 1 free Card respecs. You will get 100% of your Tessarins back (instead of 75%) when using "
+            "You received 1 free Card respec. You will get 100% of your Tessarins back (instead of 75%) when using "
             "free respecs."},
 };
 

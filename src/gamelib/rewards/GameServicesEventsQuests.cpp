@@ -114,18 +114,18 @@ void GameServicesEventsQuests::showMultipleRewards() {
         logDebug("GameServicesEventsQuests: quest reward: rubies {}", *rubies);
         user.addRubies(*rubies, "quest_reward", 1);
         showRubyReward(battle, *rubies);
-        announce(_n("You received %s Voskite!", "You received %s Voskites!", *rubies, numberInWords(*rubies)));
+        announce(_n("You received %s Voskite!", "You received %s Voskites!", roundedCount(*rubies)));
     } else if (const auto gold = std::exchange(_rewards.gold, std::nullopt)) {
         logDebug("GameServicesEventsQuests: quest reward: gold {}", gold->toString());
         user.addGold(*gold);
         showGoldReward(battle, *gold);
-        announce(_("You received %s Gold!", numberInWords(*gold)));
+        announce(_("You received %s Gold!", roundedAmount(*gold)));
     } else if (const auto souls = std::exchange(_rewards.souls, std::nullopt)) {
         logDebug("GameServicesEventsQuests: quest reward: souls {}", souls->toString());
         user.addSouls(*souls);
         user.attributes().recalculate();
         showSoulReward(battle, *souls);
-        announce(_n("You received %s Tessarin!", "You received %s Tessarins!", *souls, numberInWords(*souls)));
+        announce(_n("You received %s Tessarin!", "You received %s Tessarins!", roundedCount(*souls)));
     }
 }
 

@@ -103,7 +103,7 @@ std::string PremiumItemManager::applyEffect(const PremiumItem& item, std::option
             const double icons = std::clamp(souls.numberValue(), 1.0, 15.0);
             battle.view().showCurrencyGain({.icon = "soul", .count = icons, .from = *from, .to = SOUL_COUNTER});
             battle.view().showMessage({.position = noticeAt(*from),
-                                       .text = _n("+%s Tessarin", "+%s Tessarins", souls, numberInWords(souls)),
+                                       .text = _n("+%s Tessarin", "+%s Tessarins", roundedCount(souls)),
                                        .color = NOTICE_COLOR,
                                        .whileCovered = true});
         }

@@ -65,16 +65,16 @@ std::optional<std::string> grant(Game& game, std::string_view code) {
     case 'R':
         user.addRubies(amount);
         playSound(SoundIds::PURCHASE);
-        return _n("You received %s Voskite!", "You received %s Voskites!", amount, numberInWords(amount));
+        return _n("You received %s Voskite!", "You received %s Voskites!", roundedCount(amount));
     case 'G':
         user.addGold(amount);
         playSound(SoundIds::PURCHASE);
-        return _("You received %s Gold!", numberInWords(amount));
+        return _("You received %s Gold!", roundedAmount(amount));
     case 'S':
         user.addSouls(amount);
         user.attributes().recalculate();
         playSound(SoundIds::PURCHASE);
-        return _n("You received %s Tessarin!", "You received %s Tessarins!", amount, numberInWords(amount));
+        return _n("You received %s Tessarin!", "You received %s Tessarins!", roundedCount(amount));
     case 'C': unlockConsole(user); return "Console Unlocked! Reload game to acess.";
     case 'Z': enterTestState(game); return "";
     default: return std::nullopt;

@@ -21,7 +21,7 @@ void showRubyReward(const BattleManager& battle, double amount) {
     const Point shopTab{393, screenHeight() - 30.0};
     battle.view().showCurrencyGain({.icon = "rubyIcon", .count = amount, .from = centredAt(0.5), .to = shopTab});
     battle.view().showMessage({.position = centredAt(0.5),
-                               .text = _n("+%s Voskite", "+%s Voskites", amount, numberInWords(amount)),
+                               .text = _n("+%s Voskite", "+%s Voskites", roundedCount(amount)),
                                .color = 0xFFFFFF,
                                .seconds = 3.1,
                                .whileCovered = true});
@@ -37,7 +37,7 @@ void showSoulReward(const BattleManager& battle, const BigNumber& amount) {
     battle.view().showCurrencyGain(
         {.icon = "soul", .count = amount.numberValue(), .from = centredAt(0.75), .to = {68, 75}});
     battle.view().showMessage({.position = centredAt(0.85),
-                               .text = _n("+%s Tessarin", "+%s Tessarins", amount, numberInWords(amount)),
+                               .text = _n("+%s Tessarin", "+%s Tessarins", roundedCount(amount)),
                                .color = 0x00DDDD,
                                .whileCovered = true});
 }

@@ -79,7 +79,7 @@ void SkarvinAdsManager::prompt(Placement placement) {
         const auto hours = UserData::AD_BONUS_DURATION / 3'600'000;
         offer.message =
             _n("Would you like to watch an ad to gain +100% drell bonus for the next %s hour?",
-               "Would you like to watch an ad to gain +100% drell bonus for the next %s hours?", hours, hours);
+               "Would you like to watch an ad to gain +100% drell bonus for the next %s hours?", roundedCount(hours));
     }
     _game.dialogs().showAdsPrompt(std::move(offer));
 }
@@ -112,9 +112,8 @@ void SkarvinAdsManager::collect(Placement placement) {
     SkarvinSoundManager::instance().playBackgroundMusic();
     if (terms.reward <= 0) return;
     _userData.addRubies(terms.reward, "ads_reward");
-    _game.dialogs().showMessage(
-        _n("You received %s Voskite!", "You received %s Voskites!", terms.reward, numberInWords(terms.reward)),
-        [this, amount = terms.reward] { showRubyReward(_game.battleManager(), amount); });
+    _game.dialogs().showMessage(_n("You received %s Voskite!", "You received %s Voskites!", roundedCount(terms.reward)),
+                                [this, amount = terms.reward] { showRubyReward(_game.battleManager(), amount); });
 }
 
 void SkarvinAdsManager::preloadMainScreenAds() {

@@ -54,7 +54,7 @@ void SkarvinRater::triggerPromptEvent(bool force) {
     if (std::isnan(due)) due = 0;
     if (force || serverTime() >= due)
         _game->dialogs().showConfirmation(
-            _("Are you enjoying") + " Ostrevan?", [this] { onYesClick(); }, [this] { onNoClick(); });
+            _("Are you enjoying %s?", "Ostrevan"), [this] { onYesClick(); }, [this] { onNoClick(); });
 }
 
 void SkarvinRater::onYesClick() {

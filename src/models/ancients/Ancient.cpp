@@ -184,7 +184,7 @@ BigNumber Ancient::quickGetCostUpToLevel(BigNumber targetLevel) const {
 }
 
 std::string Ancient::describeEffect(BigNumber bonus) const {
-    return replaceFirst(lookUpTranslation(effectDescription()), "%1", numberInWords(bonus));
+    return replaceFirst(lookUpTranslation(effectDescription()), "%1", roundedAmount(bonus));
 }
 
 std::string Ancient::getNextLevelEffectDescription() const {
@@ -204,7 +204,7 @@ std::string Ancient::getPercentageText() const {
 }
 
 std::string Ancient::percentageAt(BigNumber atLevel) const {
-    return replaceFirst(getPercentageText(), "%1", numberInWords(getBonusAmountForLevel(atLevel)));
+    return replaceFirst(getPercentageText(), "%1", roundedAmount(getBonusAmountForLevel(atLevel)));
 }
 
 std::string Ancient::getUpgradeDescription() const {
@@ -215,7 +215,7 @@ std::string Ancient::getUpgradeDescription() const {
         text += _("Cost for lvl %s: %s, bonus becomes %s\n", label, shortenNumber(costOfLevel(next)),
                   percentageAt(next.add(levelsFromItems())));
     }
-    return text + _("Maximum Level: ") + (maxLevel() == 0 ? _("None") : numberToText(maxLevel())) + "\n";
+    return text + _("Maximum Level: %s", maxLevel() == 0 ? _("None") : numberToText(maxLevel())) + "\n";
 }
 
 }  // namespace ostrevan

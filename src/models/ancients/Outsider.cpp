@@ -55,7 +55,7 @@ double Outsider::getCostUpToLevel(int targetLevel) const {
 }
 
 std::string Outsider::describeEffectAt(double atLevel) const {
-    return replaceFirst(lookUpTranslation(effectDescription()), "%1", numberInWords(row().amount(atLevel)));
+    return replaceFirst(lookUpTranslation(effectDescription()), "%1", roundedAmount(row().amount(atLevel)));
 }
 
 }  // namespace ostrevan

@@ -121,7 +121,7 @@ std::string Upgrade::effectSentence(const std::string& hero, const std::string& 
                   "receive %s Tessarin.",
                   "%s creates a new universe, much like the current one. This will restart your game and you will "
                   "receive %s Tessarins.",
-                  souls, hero, numberInWords(souls));
+                  hero, roundedCount(souls));
     }
     case UpgradeEffect::Transcend:
         return _("%s creates a new universe, better than the current one. You will lose all of your Tessarins and "

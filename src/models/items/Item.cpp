@@ -137,7 +137,7 @@ std::string Item::getBonusText(BigNumber levels, BigNumber addedLevels, int anci
     const std::string effect = user.items->isEquipped(uid)
                                    ? user.ancients->getAncientBonusForItemLevels(ancientId, levels, addedLevels)
                                    : user.ancients->getAncientBonusForItemLevels(ancientId, 0, total);
-    return _n("+%s Level to %s", "+%s Levels to %s", total, numberInWords(total), Ancient(ancientId).name()) + "\n" +
+    return _n("+%s Level to %s", "+%s Levels to %s", roundedCount(total), Ancient(ancientId).name()) + "\n" +
            StringFormatter::colorize(" (" + effect + ")", "#AAAAAA");
 }
 

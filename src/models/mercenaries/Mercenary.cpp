@@ -25,8 +25,7 @@ constexpr Rarity inkRarity(std::string_view name, double multiplier, double chan
 }
 
 QuestOutcome received(RewardType type, BigNumber amount, bool gotSomething = true) {
-    return {.description = describeReward(type, amount.numberValue(), numberInWords(amount)),
-            .gotSomething = gotSomething};
+    return {.description = describeReward(type, roundedCount(amount)), .gotSomething = gotSomething};
 }
 
 }  // namespace

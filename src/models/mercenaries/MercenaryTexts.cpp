@@ -20,16 +20,14 @@ constexpr double SHOWN_PLAIN_ABOVE = 100;
 
 std::string describeSouls(BigNumber total) {
     const BigNumber whole = total.floor();
-    const std::string count = shortenNumber(whole);
-    if (whole.gtN(SHOWN_PLAIN_ABOVE)) return _n("%s tessarin", "%s tessarins", whole, count);
+    const ShownCount count = shortCount(whole);
+    if (whole.gtN(SHOWN_PLAIN_ABOVE)) return _n("%s tessarin", "%s tessarins", count);
     // A range reads as its upper end: "21-22" takes the form of 22.
-    const BigNumber upper = whole.addN(1);
     if (whole.gtN(SHOWN_AS_RANGE_ABOVE))
-        return _n("%s-%s tessarin", "%s-%s tessarins", upper, count, shortenNumber(upper));
+        return _n("%s-%s tessarin", "%s-%s tessarins", count.text(), shortCount(whole.addN(1)));
     const std::string chance = shortenNumber(total.subtract(whole).multiplyN(100));
     if (whole.eqN(0)) return _("%s% chance of a tessarin", chance);
-    return _n("+%s tessarin and %s% chance of another", "+%s tessarins and %s% chance of another", whole, count,
-              chance);
+    return _n("+%s tessarin and %s% chance of another", "+%s tessarins and %s% chance of another", count, chance);
 }
 
 }  // namespace
@@ -44,26 +42,28 @@ std::string Mercenary::getRewardDescriptionText(RewardType type, double quantity
     switch (type) {
     case RewardType::Gold: {
         const BigNumber gold = getTotalGoldReward(quantity);
-        return describeReward(type, gold.numberValue(), numberInWords(gold));
+        return describeReward(type, roundedCount(gold));
     }
     case RewardType::Souls: return describeSouls(getTotalSoulReward(quantity));
     case RewardType::Equipment:
         if (whole == 0) return _("%s% chance of an equipment", chance);
-        return _("+%s equipment and %s% chance of another", whole, chance);
+        return _n("+%s equipment and %s% chance of another", "+%s equipments and %s% chance of another",
+                  roundedCount(whole), chance);
     case RewardType::Skills:
         if (whole == 0) return _("%s% chance of a random skill activation", chance);
         if (whole >= ActionBar::NUM_ACTION_BUTTONS) return _("All skills activated");
         return _n("+%s skill activation and %s% chance of another", "+%s skill activations and %s% chance of another",
-                  whole, whole, chance);
+                  roundedCount(whole), chance);
     case RewardType::Rubies:
         if (whole == 0) return _("%s% chance of a voskite", chance);
-        if (whole > SHOWN_PLAIN_ABOVE) return _n("%s voskite", "%s voskites", whole, whole);
-        if (whole > SHOWN_AS_RANGE_ABOVE) return _n("%s-%s voskite", "%s-%s voskites", whole + 1, whole, whole + 1);
-        return _n("+%s voskite and %s% chance of another", "+%s voskites and %s% chance of another", whole, whole,
-                  chance);
+        if (whole > SHOWN_PLAIN_ABOVE) return _n("%s voskite", "%s voskites", roundedCount(whole));
+        if (whole > SHOWN_AS_RANGE_ABOVE)
+            return _n("%s-%s voskite", "%s-%s voskites", roundedAmount(whole), roundedCount(whole + 1));
+        return _n("+%s voskite and %s% chance of another", "+%s voskites and %s% chance of another",
+                  roundedCount(whole), chance);
     default: {
         const double total = getTotalReward(type, quantity);
-        return describeReward(type, total, numberInWords(total));
+        return describeReward(type, roundedCount(total));
     }
     }
 }

@@ -6,14 +6,14 @@
 
 namespace ostrevan {
 
-std::string describeReward(RewardType type, double count, const std::string& shown) {
+std::string describeReward(RewardType type, const ShownCount& count) {
     switch (type) {
-    case RewardType::Mercenary: return _n("+%s New Mercenary", "+%s New Mercenaries", count, shown);
-    case RewardType::Gold: return _("+%s Drell", shown);
-    case RewardType::Souls: return _n("+%s Tessarin", "+%s Tessarins", count, shown);
-    case RewardType::Equipment: return _n("+%s Equipment", "+%s Equipments", count, shown);
-    case RewardType::Skills: return _n("+%s Random Skill Activation", "+%s Random Skill Activations", count, shown);
-    case RewardType::Rubies: return _n("+%s Voskite", "+%s Voskites", count, shown);
+    case RewardType::Mercenary: return _n("+%s New Mercenary", "+%s New Mercenaries", count);
+    case RewardType::Gold: return _("+%s Drell", count.text());
+    case RewardType::Souls: return _n("+%s Tessarin", "+%s Tessarins", count);
+    case RewardType::Equipment: return _n("+%s Equipment", "+%s Equipments", count);
+    case RewardType::Skills: return _n("+%s Random Skill Activation", "+%s Random Skill Activations", count);
+    case RewardType::Rubies: return _n("+%s Voskite", "+%s Voskites", count);
     default: throw GameError("A mercenary without a quest has no reward");
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Model.h"
+#include "core/text/Formatters.h"
 
 #include <string>
 #include <string_view>
@@ -14,9 +15,8 @@ constexpr bool isReward(RewardType type) {
     return type >= RewardType::Mercenary && type <= RewardType::Rubies;
 }
 
-/// "+3 Voskites": `count` of a reward, written as `shown`, in the form that the count takes; translated. Throws for
-/// `None`.
-std::string describeReward(RewardType type, double count, const std::string& shown);
+/// "+3 Voskites": `count` of a reward in the form that it takes; translated. Throws for `None`.
+std::string describeReward(RewardType type, const ShownCount& count);
 
 struct QuestDuration {
     std::string_view description;

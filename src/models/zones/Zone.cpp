@@ -76,7 +76,7 @@ std::string Zone::name() const {
 }
 
 std::string Zone::fullName() const {
-    return isTitanZone ? name() : name() + " " + _("Lvl") + " " + std::to_string(level);
+    return isTitanZone ? name() : _("%s Lvl %s", name(), level);
 }
 
 std::shared_ptr<Monster> Zone::getNewMonster() {

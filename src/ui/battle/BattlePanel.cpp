@@ -146,15 +146,14 @@ std::string BattlePanel::announce(const Monster& monster) {
     const BattleManager& battle = _uiManager.battleManager();
     battle.gpuEffects().removePrimalEffect();
 
-    if (monster.isTitan) return fmt::format("{}, {} {}", monster.name(), _("Titan Lvl"), monster.level);
-    if (!_userData.isPrimalLevel(monster.level))
-        return fmt::format("{}, {} {}", monster.name(), _("Lvl"), monster.level);
+    if (monster.isTitan) return _("%s, Titan Lvl %s", monster.name(), monster.level);
+    if (!_userData.isPrimalLevel(monster.level)) return _("%s, Lvl %s", monster.name(), monster.level);
 
     const BigNumber reward = _userData.getPrimalHeroSoulRewards(monster.level);
-    const std::string souls = numberInWords(reward);
-    if (monster.level % 100 == 0) return _n("%s - %s Tessarin", "%s - %s Tessarins", reward, monster.name(), souls);
+    const ShownCount souls = roundedCount(reward);
+    if (monster.level % 100 == 0) return _n("%s - %s Tessarin", "%s - %s Tessarins", monster.name(), souls);
     battle.gpuEffects().addPrimalEffect(battle.worldRoot(), AURA_POSITION);
-    return _n("Grimmark %s - %s Tessarin", "Grimmark %s - %s Tessarins", reward, monster.name(), souls);
+    return _n("Grimmark %s - %s Tessarin", "Grimmark %s - %s Tessarins", monster.name(), souls);
 }
 
 void BattlePanel::changeBackground(int id) {

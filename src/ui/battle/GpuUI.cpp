@@ -144,13 +144,13 @@ void GpuUI::update() {
 
 void GpuUI::updateMonsterTexts(const Monster& monster) {
     if (monster.isAlive())
-        _monsterLife->setText(shortenNumber(monster.curLife()) + " " + _("HP"));
+        _monsterLife->setText(_("%s HP", shortenNumber(monster.curLife())));
     else
         _monsterLife->setText(monster.isBoss ? _("Rekt!") : _("Dead!"));
 
     const std::shared_ptr<Zone>& zone = _uiManager.userData().zoneManager().curZone();
     const bool isTimed = zone && (zone->isBossZone() || zone->isTitanZone);
-    _timeLeft->setText(isTimed ? numberToFixed(std::max(zone->timeLeft(), 0.0), 1) + _(" sec") : "");
+    _timeLeft->setText(isTimed ? _("%s sec", numberToFixed(std::max(zone->timeLeft(), 0.0), 1)) : "");
 }
 
 void GpuUI::updateButtons() {

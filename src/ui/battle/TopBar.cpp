@@ -84,7 +84,7 @@ void TopBar::updateDps(const UserData& user) {
     }
     if (user.isIdle() && hasIdleBonus(*user.ancients)) {
         dps.timesEquals(user.ancients->idleDpsPercent().percentIncreaseToMultiplier());
-        note = _(" (idle)");
+        note = _("(idle)");
     }
     _dps->setText(shortenNumber(dps) + combo);
     _extraDps->setText(note);

@@ -276,7 +276,7 @@ void TransientEffects::clear() {
 }
 
 void TransientEffects::showGoldGain(Point position, const BigNumber& amount) {
-    const ClipPtr floater = makeFloater("GoldFloater", "+" + shortenNumber(amount) + " " + _("Drell"), position, 1.9);
+    const ClipPtr floater = makeFloater("GoldFloater", _("+%s Drell", shortenNumber(amount)), position, 1.9);
     tween(floater, FLOAT_SECONDS, {.y = position.y - plainRandom().integer(80, 100)});
     addEffect(floater, 1.2);
 }

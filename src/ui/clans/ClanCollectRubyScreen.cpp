@@ -114,7 +114,7 @@ void ClanCollectRubyScreen::loadRaid() {
     if (!form) return;
     _request.send(
         "getRaid.php", std::move(*form), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanCollectRubyScreen::onRaid(const std::string& body) {
@@ -130,7 +130,7 @@ void ClanCollectRubyScreen::loadDamageMap() {
     if (!form) return;
     _request.send(
         "getTitanHealth.php", std::move(*form), [this](const std::string& body) { onDamageMap(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); });
+        [this] { showConnectionMessage(N_("Connection Error.")); });
 }
 
 void ClanCollectRubyScreen::onDamageMap(const std::string& body) {
@@ -170,12 +170,12 @@ void ClanCollectRubyScreen::setCollectButton() {
 
     const double share = GuildManager::getPercentDamageDone(user.uniqueId, titan, damages);
     const BigNumber reward = user.getTitanReward(titan, false, share).heroSouls;
-    const std::string souls = escapeMarkup(numberInWords(reward));
+    const ShownCount souls = roundedCount(reward).dressed(escapeMarkup);
     if (!user.gotYesterdaysRaidRewards()) {
         _collectButton->setVisible(true);
-        _rewardText->setText(_n("Reward: %s tessarin", "Reward: %s tessarins", reward, souls));
+        _rewardText->setText(_n("Reward: %s tessarin", "Reward: %s tessarins", souls));
     } else {
-        _rewardText->setText(_n("Collected %s tessarin", "Collected %s tessarins", reward, souls));
+        _rewardText->setText(_n("Collected %s tessarin", "Collected %s tessarins", souls));
     }
 }
 
@@ -196,7 +196,7 @@ void ClanCollectRubyScreen::onCollect() {
     _clanScreen.gpuUI().showCurrencyGain({.icon = "soul", .count = souls.numberValue(), .from = from, .to = {320, 0}});
     _clanScreen.battleUI().transientEffects().showGeneralMessage(
         {.position = from,
-         .text = _n("+%s Tessarin", "+%s Tessarins", souls, escapeMarkup(numberInWords(souls))),
+         .text = _n("+%s Tessarin", "+%s Tessarins", roundedCount(souls).dressed(escapeMarkup)),
          .color = 0xFFFFFF,
          .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(REWARD_SOUND);

@@ -41,7 +41,7 @@ private:
     std::optional<FormFields> fields();
     /// Fetched on another UTC day than today, when "yesterday" was another day.
     bool isStale() const;
-    /// The whole message is one text of the catalogue: "Connection Error. " and its detail, if any.
+    /// The whole message is one text of the catalogue: "Connection Error." and its detail, if any.
     void showConnectionMessage(const char* message);
     int level() const;
 

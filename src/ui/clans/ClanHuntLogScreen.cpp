@@ -64,8 +64,7 @@ void ClanHuntLogScreen::build() {
         label->setStandardFilter();
         label->setName("titanLabel");
         GpuTextManager::setText(label, level == 0 ? std::string("???")
-                                                  : escapeMarkup(Monster(id).name()) + "\n" + _("Lvl") + " " +
-                                                        std::to_string(level));
+                                                  : escapeMarkup(Monster(id).name()) + "\n" + _("Lvl %s", level));
         label->autoSizeFont();
         label->setX(portrait->x() - LABEL_WIDTH / 2.0);
         label->setY(portrait->y() + portrait->height() * PORTRAIT_SCALE / 2 + LABEL_GAP);

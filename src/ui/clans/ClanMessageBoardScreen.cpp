@@ -93,10 +93,10 @@ std::string formatTimeDateDiffString(double now, double messageTime) {
         std::string (*ago)(double count);
     };
     static constexpr Unit UNITS[] = {
-        {86'400, [](double n) { return _n("%s day ago", "%s days ago", n, n); }},
-        {3'600, [](double n) { return _n("%s hour ago", "%s hours ago", n, n); }},
-        {60, [](double n) { return _n("%s minute ago", "%s minutes ago", n, n); }},
-        {0, [](double n) { return _n("%s second ago", "%s seconds ago", n, n); }},
+        {86'400, [](double n) { return _n("%s day ago", "%s days ago", roundedCount(n)); }},
+        {3'600, [](double n) { return _n("%s hour ago", "%s hours ago", roundedCount(n)); }},
+        {60, [](double n) { return _n("%s minute ago", "%s minutes ago", roundedCount(n)); }},
+        {0, [](double n) { return _n("%s second ago", "%s seconds ago", roundedCount(n)); }},
     };
     if (!(d > 0)) return _("now");
     for (const Unit& unit : UNITS)
@@ -222,7 +222,7 @@ void ClanMessageBoardScreen::onSend() {
         const double left = POST_GAP - elapsed;  // whole seconds, as both times are
         _clanScreen.uiManager().popupManager().showMessage(
             _n("Please wait %s more second before posting another message",
-               "Please wait %s more seconds before posting another message", left, left));
+               "Please wait %s more seconds before posting another message", roundedCount(left)));
         return;
     }
     const std::string* name = guildName();

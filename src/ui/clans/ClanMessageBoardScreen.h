@@ -27,7 +27,8 @@ struct GuildMessage {
 /// The messages of a reply's `result.messages`, newest first, named from the guild's members.
 std::vector<GuildMessage> parseMessageData(const Json& messages, const GuildInfo* guildInfo);
 
-/// How long ago a message of `messageTime` was posted, at `now`, both in seconds: "now", or "%s %s ago".
+/// How long ago a message of `messageTime` was posted, at `now`, both in seconds: "now", or in its largest whole unit,
+/// rounded, with the unit's form for that count ("1 day ago", "3 minutes ago").
 std::string formatTimeDateDiffString(double now, double messageTime);
 
 /// One shown message: its age and author over its text. The age is worked out once, when the row is made.

@@ -145,7 +145,7 @@ void ClanRaidScreen::loadRaid() {
     guilds.setRaidInfo(nullptr);
     _request.send(
         "getRaid.php", guilds.getAuthParams(), [this](const std::string& body) { onRaid(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanRaidScreen::onRaid(const std::string& body) {
@@ -230,7 +230,7 @@ void ClanRaidScreen::loadDamageMap() {
     _request.send(
         "getTitanHealth.php", _clanScreen.guildManager().getAuthParams(),
         [this](const std::string& body) { onDamageMap(body); },
-        [this] { showConnectionMessage(N_("Connection Error. ")); }, false);
+        [this] { showConnectionMessage(N_("Connection Error.")); }, false);
 }
 
 void ClanRaidScreen::onDamageMap(const std::string& body) {
@@ -263,7 +263,7 @@ void ClanRaidScreen::setActionButton() {
     const double share = GuildManager::getPercentDamageDone(user.uniqueId, level, damages);
     const double lifeLeft = GuildManager::getTitanHealthRemaining(level, damages);
     const BigNumber souls = user.getTitanReward(level, false, share).heroSouls;
-    _rewardText->setText(_n("Reward: %s Tessarin", "Reward: %s Tessarins", souls, escapeMarkup(numberInWords(souls))));
+    _rewardText->setText(_n("Reward: %s Tessarin", "Reward: %s Tessarins", roundedCount(souls).dressed(escapeMarkup)));
 
     if (lifeLeft > 0) {
         _lifeText->setText(_("Current Life: %s", escapeMarkup(shortenNumber(lifeLeft))));
@@ -328,7 +328,7 @@ void ClanRaidScreen::collectReward() {
     _clanScreen.gpuUI().showCurrencyGain({.icon = "soul", .count = souls.numberValue(), .from = from, .to = to});
     _clanScreen.battleUI().transientEffects().showGeneralMessage(
         {.position = from,
-         .text = _n("+%s Tessarin", "+%s Tessarins", souls, escapeMarkup(numberInWords(souls))),
+         .text = _n("+%s Tessarin", "+%s Tessarins", roundedCount(souls).dressed(escapeMarkup)),
          .color = 0xFFFFFF,
          .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(REWARD_SOUND);

@@ -59,7 +59,7 @@ private:
     bool checkGuildInfo();
     /// Fetched on another UTC day than today: its titan is not today's.
     bool isStale() const;
-    /// The whole message is one text of the catalogue: "Connection Error. " and its detail, if any.
+    /// The whole message is one text of the catalogue: "Connection Error." and its detail, if any.
     void showConnectionMessage(const char* message);
     int titanLevel() const;
 

@@ -347,11 +347,15 @@ void ItemsScreen::recalculate() {
 
 void ItemsScreen::offerUpgrade(const std::shared_ptr<Item>& item) {
     const ItemUpgrade upgrade = item->getUpgradeData();
-    const std::string levels = upgrade.levelsRaised == 1
-                                   ? _("to next level")
-                                   : _n("%s level", "%s levels", upgrade.levelsRaised, upgrade.levelsRaised);
-    const std::string message = _n("Upgrade %s %s for %d kessarite?", "Upgrade %s %s for %d kessarites?",
-                                   upgrade.upgradeCost, item->name, levels, static_cast<int>(upgrade.upgradeCost));
+    const ShownCount cost = roundedCount(upgrade.upgradeCost);
+    const std::string message =
+        upgrade.levelsRaised == 1
+            ? _n("Upgrade %s to the next level for %s kessarite?", "Upgrade %s to the next level for %s kessarites?",
+                 item->name, cost)
+            // TRANSLATORS: an equipment's name, the levels that it gains (2 to 4, one for each of its bonuses) and
+            // the kessarites that it costs, which choose the form.
+            : _n("Upgrade %s by %s levels for %s kessarite?", "Upgrade %s by %s levels for %s kessarites?", item->name,
+                 upgrade.levelsRaised, cost);
     const auto onYes = [this, alive = std::weak_ptr<int>(_alive), item, upgrade] {
         if (!alive.expired()) onUpgradeItemConfirm(item, upgrade);
     };
@@ -376,7 +380,7 @@ void ItemsScreen::onSalvageAll() {
     const double points = _userData.items->getJunkPileSalvagePoints();
     const std::string message =
         _n("Destroy all Equipments in Junk Pile and receive %s Kessarite?",
-           "Destroy all Equipments in Junk Pile and receive %s Kessarites?", points, numberInWords(points));
+           "Destroy all Equipments in Junk Pile and receive %s Kessarites?", roundedCount(points));
     _uiManager.popupManager().showConfirmation(message, [this, alive = std::weak_ptr<int>(_alive)] {
         if (!alive.expired()) onSalvageAllConfirm();
     });

@@ -64,7 +64,7 @@ void UnpackItemScreen::setup() {
     const ClipPtr closeButton = clip("closeButton");
     registerCloseButton(closeButton);
     setText("message", _message.empty() ? _n("You have received %s Equipment!", "You have received %s Equipments!",
-                                             _items.size(), _items.size())
+                                             roundedCount(static_cast<double>(_items.size())))
                                         : _message);
 
     // A lone chest stands in the middle.

@@ -37,8 +37,8 @@ void AdvancedHelpPopup::setup() {
                             // TRANSLATORS: "You hold 5 Tessarins, and 2 more are pending. ...": each count in
                             // its own piece.
                             _("You hold %s, and %s. Once you Transcend you will have %s.",
-                              _n("%s Tessarin", "%s Tessarins", held, shortenNumber(held)),
-                              _n("%s more is pending", "%s more are pending", pending, shortenNumber(pending)),
+                              _n("%s Tessarin", "%s Tessarins", shortCount(held)),
+                              _n("%s more is pending", "%s more are pending", shortCount(pending)),
                               shortenNumber(held.add(pending))),
                             _("To Transcend, buy the last upgrade of Solvarra. Your journey starts over, and the "
                               "pending Tessarins are yours."),

@@ -70,7 +70,7 @@ void AncientChoiceScreen::setup() {
                "however! You will lose 10% Tessarin DPS for each Tessarin spent.",
                "Choose one card to summon for %s Tessarins. Cards are permanent and last through Transcends. BE "
                "WARNED, however! You will lose 10% Tessarin DPS for each Tessarin spent.",
-               priceToPurchase, numberInWords(priceToPurchase)));
+               roundedCount(priceToPurchase)));
     addCards();
 
     provideButton("okayButton", _("Accept"), [this] { onOkayClick(); });
@@ -161,7 +161,7 @@ void AncientChoiceScreen::onOkayClick() {
     BattleUI& battleUI = _uiManager.battleUI();
     battleUI.transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
-         .text = _("You summoned: ") + offered->name(),
+         .text = _("You summoned: %s", offered->name()),
          .seconds = 3.5,
          .whileCovered = true});
     playSound(SoundIds::LEVEL_UP);
@@ -176,7 +176,7 @@ void AncientChoiceScreen::onRerollClick() {
 
     _uiManager.battleUI().transientEffects().showGeneralMessage(
         {.position = {SkarvinUIManager::GENERAL_MESSAGE_X, SkarvinUIManager::GENERAL_MESSAGE_Y},
-         .text = _n("-%s Tessarin", "-%s Tessarins", cost, numberInWords(cost)),
+         .text = _n("-%s Tessarin", "-%s Tessarins", roundedCount(cost)),
          .whileCovered = true});
     _userData.rerollAncients();
     PopupManager& popups = _uiManager.popupManager();

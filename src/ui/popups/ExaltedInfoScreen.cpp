@@ -1,5 +1,7 @@
 #include "ui/popups/ExaltedInfoScreen.h"
 
+#include "ui/popups/GildEntry.h"
+
 #include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "framework/ui/ScreenMetrics.h"
@@ -62,9 +64,7 @@ void ExaltedInfoScreen::onNewHeroes() {
         const bool isGilded = hero->epicLevel > 0;
         display->gotoAndStop(isGilded ? "gilded" : "plain");
         gilds->setVisible(isGilded);
-        if (isGilded)
-            TextManager::setText(gilds, std::to_string(hero->epicLevel) + _("x Transcendent (+") +
-                                            numberInWords(hero->getEpicBonus().addN(-1).multiplyN(100)) + "%)");
+        if (isGilded) TextManager::setText(gilds, transcendentLine(*hero));
 
         const int place = hero->id - FIRST_LISTED;
         display->setPosition((place % PER_ROW) * COLUMN_PITCH, (place / PER_ROW) * ROW_PITCH);
@@ -90,8 +90,7 @@ void ExaltedInfoScreen::onHover(const Entry& entry) {
     TooltipManager::instance().showTooltip(
         _("Demote"),
         _("Click to demote an adventurer down 1x, and gain a new random transcendent. Costs 2 Tessarins.") + "\n\n" +
-            _n("You have %s Tessarin.", "You have %s Tessarins.", _userData.heroSouls,
-               numberInWords(_userData.heroSouls)),
+            _n("You have %s Tessarin.", "You have %s Tessarins.", roundedCount(_userData.heroSouls)),
         entry.display);
 }
 
@@ -100,8 +99,7 @@ void ExaltedInfoScreen::onTap(int heroId) {
     _rerollingHero = heroId;
     const std::string name = _userData.heroCollection->getById(heroId).name();
     _uiManager.popupManager().showConfirmation(
-        _("Are you sure you want to demote ") + name +
-            _(", and get another random Transcendent Adventurer for 2 Tessarins?"),
+        _("Are you sure you want to demote %s, and get another random Transcendent Adventurer for 2 Tessarins?", name),
         [this, alive = _alive] {
             if (*alive) onReroll();
         },
@@ -123,7 +121,7 @@ void ExaltedInfoScreen::onReroll() {
     for (const int id : received)
         _userData.heroCollection->addEpicLevel(id);
     _uiManager.popupManager().showUnpackExalted(
-        received, _("You demoted ") + hero.name() + _(" once, and receive a new random Transcendent Adventurer!"));
+        received, _("You demoted %s once, and receive a new random Transcendent Adventurer!", hero.name()));
     _userData.attributes().recalculate();
 }
 

@@ -96,12 +96,13 @@ void GildEntry::drawPortrait() {
     _avatar = avatar;
 }
 
+std::string transcendentLine(const Hero& hero) {
+    return _("%sx Transcendent (+%s%)", hero.epicLevel, roundedAmount(hero.getEpicBonus().addN(-1).multiplyN(100)));
+}
+
 void GildEntry::updateGildLine() {
     const Hero& hero = this->hero();
-    GpuTextManager::setText(_epicLevelAndBonus, hero.epicLevel > 0
-                                                    ? _("%sx Transcendent (+%s%)", hero.epicLevel,
-                                                        numberInWords(hero.getEpicBonus().addN(-1).multiplyN(100)))
-                                                    : std::string());
+    GpuTextManager::setText(_epicLevelAndBonus, hero.epicLevel > 0 ? transcendentLine(hero) : std::string());
 }
 
 void GildEntry::update(const Sprite& scrollContent) {

@@ -181,8 +181,8 @@ void GildScreen::onMax(int heroId) {
     const double cost = static_cast<double>(count) * UserData::CHOSEN_GILD_MOVE_COST;
     _uiManager.popupManager().showConfirmation(hero.name() + "\n\n" +
                                                    _n("Promote All to Promote %sx (cost %s Tessarin)",
-                                                      "Promote All to Promote %sx (cost %s Tessarins)", cost, count,
-                                                      cost),
+                                                      "Promote All to Promote %sx (cost %s Tessarins)", count,
+                                                      roundedCount(cost)),
                                                [this, alive = _alive, heroId, count] {
                                                    if (!*alive) return;
                                                    for (int move = 0; move < count; ++move) {

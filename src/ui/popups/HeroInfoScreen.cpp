@@ -48,8 +48,8 @@ std::optional<double> lateGameFactor(int heroId, int level) {
 }
 
 std::string factorLine(double factor, int level) {
-    return StringFormatter::colorize(shortenNumber(factor) + "x", LATE_GAME_RED) + _(" damage at level ") +
-           std::to_string(level);
+    // TRANSLATORS: a coloured factor ("3x"), then the adventurer's level.
+    return _("%s damage at level %s", StringFormatter::colorize(shortenNumber(factor) + "x", LATE_GAME_RED), level);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ void HeroInfoScreen::setup() {
 
     setText("heroName", hero.name());
     setText("description", hero.description());
-    setText("heroLevel", _("LVL ") + std::to_string(hero.level));
+    setText("heroLevel", _("LVL %s", hero.level));
     const TextFieldPtr gilds = textField("gilds");
-    setText("gilds", _("Gild Damage Bonus: ") + "+" + numberInWords(hero.getEpicBonus().addN(-1).multiplyN(100)) + "%");
+    setText("gilds", _("Gild Damage Bonus: +%s%", roundedAmount(hero.getEpicBonus().addN(-1).multiplyN(100))));
     TextManager::autoSizeTextField(gilds);
     gilds->setVisible(hero.epicLevel > 0);
     setText("bonus", getDamageBonusText(hero));
@@ -133,7 +133,7 @@ void HeroInfoScreen::updateDps() {
     const Hero& hero = this->hero();
     constexpr int TAPPING_HERO = 1;
     setText("dps", hero.id == TAPPING_HERO ? _("Tap Damage: %s", shortenNumber(hero.currentClickDamage()))
-                                           : _("DPS: ") + shortenNumber(hero.currentAttack()));
+                                           : _("DPS: %s", shortenNumber(hero.currentAttack())));
 }
 
 std::string HeroInfoScreen::getDamageBonusText(const Hero& hero) {

@@ -71,7 +71,8 @@ void PopupManager::showConfirmation(const std::string& message, Callback onYes, 
 }
 
 void PopupManager::showSpendRuby(double cost, const std::string& itemName, Callback onYes) {
-    showConfirmation(_n("Spend %s Voskite on %s?", "Spend %s Voskites on %s?", cost, cost, itemName), std::move(onYes));
+    showConfirmation(_n("Spend %s Voskite on %s?", "Spend %s Voskites on %s?", roundedCount(cost), itemName),
+                     std::move(onYes));
 }
 
 void PopupManager::showTripleOption(const std::string& message, Callback onYes, const std::string& extraText,

@@ -42,7 +42,7 @@ void AscensionScreen::setup() {
                "new game with +%s more Tessarin. You will also keep your Voskites and Cards.",
                "Are you sure you want to Transcend to gain Tessarins? This will RESET your game, and you will start a "
                "new game with +%s more Tessarins. You will also keep your Voskites and Cards.",
-               gained, numberInWords(gained)) +
+               roundedCount(gained)) +
                 " " +
                 _("You will gain +%s% to all damage from Tessarins.",
                   shortenNumber(_userData.getAscendHeroSoulWorldDamageBonus())));
@@ -91,7 +91,7 @@ void TranscensionScreen::setup() {
     setText("keepList", keep);
     setText("gainLabel", _("You will gain") + "\n");
     const double ancientSouls = _userData.getTranscensionAncientSouls();
-    setText("gainList", _n("%s Ancient Soul", "%s Ancient Souls", ancientSouls, numberInWords(ancientSouls)) + "\n" +
+    setText("gainList", _n("%s Ancient Soul", "%s Ancient Souls", roundedCount(ancientSouls)) + "\n" +
                             _("Transcendent Power") + "\n");
     setText("lostMessage", _("Everything else will be lost. This includes Zone Transcendents, Tessarins, Equipments, "
                              "Cards, and Zone Progress."));
@@ -111,8 +111,8 @@ void TranscensionScreen::showRespecHelp() {
     const double refund = _userData.getRespecAncientSouls();
     tooltip.showTooltip(_("Respec Outsiders"),
                         _n("Destroy all your Outsiders, and get back the %s Ancient Soul spent on them.",
-                           "Destroy all your Outsiders, and get back the %s Ancient Souls spent on them.", refund,
-                           numberInWords(refund)));
+                           "Destroy all your Outsiders, and get back the %s Ancient Souls spent on them.",
+                           roundedCount(refund)));
     const NodePtr& shown = tooltip.display();
     shown->setPosition(SCREEN_WIDTH / 2 - shown->width() / 2, _display->child("respecHelpButton")->y() - 120);
 }

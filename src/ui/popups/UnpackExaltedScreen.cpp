@@ -63,7 +63,8 @@ void UnpackExaltedScreen::setup() {
     registerCloseButton(clip("closeButton"));
     setText("message", _message ? *_message
                                 : _n("You have received %s Transcendent Adventurer!",
-                                     "You have received %s Transcendent Adventurers!", _heroes.size(), _heroes.size()));
+                                     "You have received %s Transcendent Adventurers!",
+                                     roundedCount(static_cast<double>(_heroes.size()))));
 
     // Fewer chests than places stand in the middle of the row.
     const double shift =
@@ -159,7 +160,7 @@ void UnpackExaltedScreen::onAllOpened() {
     }
     if (_gildsRestored > 0) {
         setText("gildsRestored", _n("+%s Purchased Transcendent Restored!", "+%s Purchased Transcendents Restored!",
-                                    _gildsRestored, _gildsRestored));
+                                    roundedCount(_gildsRestored)));
         _display->child("gildsRestored")->setVisible(true);
     }
     const bool offersAll = _zoneReward && _userData.numberOfUncollectedEpicHeroes() >= 2;

@@ -162,7 +162,7 @@ void AchievementGroup::showCurrent() {
     GpuTextManager::setText(_progress, shortenNumber(value) + "/" + shortenNumber(target));
     const double ratio = target > 0 ? value / target : 1;
     _progressBar->setScaleX(std::isnan(ratio) ? 0 : std::clamp(ratio, 0.0, 1.0));
-    GpuTextManager::setText(_rewardText, _("Reward: %sx ", numberToText(current.premiumCurrency())));
+    GpuTextManager::setText(_rewardText, _("Reward: %sx", numberToText(current.premiumCurrency())) + " ");
 
     const bool isWaiting = _userData.isAchievementRewardAvailable(current.id);
     _actionButton->setVisible(isWaiting);
@@ -185,7 +185,7 @@ void AchievementGroup::onCollect() {
         {.icon = "rubyIcon", .count = amount, .from = tap, .to = {headerIcon.x + 10, headerIcon.y + 10}});
     uiManager.battleUI().transientEffects().showGeneralMessage(
         {.position = tap,
-         .text = _n("+%s Voskite", "+%s Voskites", amount, numberInWords(amount)),
+         .text = _n("+%s Voskite", "+%s Voskites", roundedCount(amount)),
          .color = 0xFFFFFF,
          .whileCovered = true});
     SkarvinSoundManager::instance().playSoundEffectById(COLLECT_SOUND);

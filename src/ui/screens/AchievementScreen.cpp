@@ -102,7 +102,8 @@ void AchievementScreen::updateCompletion() {
 }
 
 void AchievementScreen::updateRubies() {
-    GpuTextManager::setText(_rubyCount, numberToText(_userData.rubies));
+    // Grouped as the shop shows the same balance.
+    GpuTextManager::setText(_rubyCount, shortenNumber(_userData.rubies));
 }
 
 void AchievementScreen::updateTotal() {
@@ -113,7 +114,7 @@ void AchievementScreen::updateTotal() {
         const auto entry = collected->find(achievement->id);
         return entry != collected->end() && entry->second;
     });
-    GpuTextManager::setText(_totalCount, _("Completed: ") + std::to_string(claimed) + "/" + std::to_string(all.size()));
+    GpuTextManager::setText(_totalCount, _("Completed: %s/%s", claimed, all.size()));
 }
 
 void AchievementScreen::cullRows() {

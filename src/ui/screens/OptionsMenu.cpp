@@ -71,7 +71,7 @@ OptionsMenu::OptionsMenu(UserData& userData, SkarvinUIManager& uiManager) : _use
 void OptionsMenu::setup() {
     registerCloseButton(clip("closeButton"));
     setText("title", _("Options"));
-    setText("version", _("version ") + APP_VERSION);
+    setText("version", _("version %s", APP_VERSION));
     setupCheckBoxes();
     wireButtons();
     updateToggles();

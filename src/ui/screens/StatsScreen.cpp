@@ -37,16 +37,19 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
 }
 
 std::string plain(double value) {
-    return numberInWords(value);
+    return roundedAmount(value);
 }
 
 std::string rounded(double value) {
-    return numberInWords(std::round(value));
+    return roundedAmount(std::round(value));
 }
 
-std::string worth(BigNumber souls) {
-    return _n(" (worth %s Tessarin when you Transcend)", " (worth %s Tessarins when you Transcend)", souls,
-              numberInWords(souls));
+/// The adventurers' levels, with the Tessarins that they are worth while the player knows of Tessarins.
+std::string heroLevels(const UserData& user) {
+    if (!user.shouldShowHeroSouls()) return _("Total Adventurer Levels: %s", plain(user.totalHeroLevels));
+    return _n("Total Adventurer Levels: %s (worth %s Tessarin when you Transcend)",
+              "Total Adventurer Levels: %s (worth %s Tessarins when you Transcend)", plain(user.totalHeroLevels),
+              roundedCount(user.getAscensionHeroSoulsFromHeroLevels()));
 }
 
 std::string duration(double milliseconds) {
@@ -110,17 +113,16 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
 
     row(_("Damage"));
     row(_("DPS: %s", shortenNumber(user.attributes().currentAttack())));
-    row(_("Total Adventurer Levels: %s%s", plain(user.totalHeroLevels),
-          withSouls ? worth(user.getAscensionHeroSoulsFromHeroLevels()) : std::string()));
-    row(_n("Zorvanes Used This World: +%s time", "Zorvanes Used This World: +%s times", user.zorvaneClicks,
-           plain(user.zorvaneClicks)));
+    row(heroLevels(user));
+    row(_n("Zorvanes Used This World: %s time", "Zorvanes Used This World: %s times",
+           roundedCount(user.zorvaneClicks)));
 
     row(_("Clicking"));
     row(_("Click Damage: %s", shortenNumber(user.getClickDamage())));
     row(_("Clicks: %s", plain(user.totalClicks)));
     row(_("Most Clicks Per Second: %s", plain(user.mostClicksPerSecond)));
     row(_("Critical Click Chance: %s%", plain(user.baseCriticalClickChance)));
-    row(_("Critical Click Multiplier: %sx", numberInWords(user.getTotalCriticalMultiplier())));
+    row(_("Critical Click Multiplier: %sx", roundedAmount(user.getTotalCriticalMultiplier())));
     row(_("Total Critical Clicks: %s", plain(user.totalCrits)));
     row(_("Most Critical Clicks Per Second: %s", plain(user.mostCritsPerSecond)));
 
@@ -168,8 +170,8 @@ std::string StatsScreen::statsLines(const UserData& user, double now) {
 
     row(_("Other"));
     row(_("Titan Damage: %s", shortenNumber(user.titanDamage)));
-    row(_n("Lifetime Zorvanes Used: +%s time", "Lifetime Zorvanes Used: +%s times", user.lifetimeZorvaneClicks,
-           plain(user.lifetimeZorvaneClicks)));
+    row(_n("Lifetime Zorvanes Used: %s time", "Lifetime Zorvanes Used: %s times",
+           roundedCount(user.lifetimeZorvaneClicks)));
     row(_("Total Equipments Found: %s", plain(user.totalRelicsReceived)));
     row(_("Upgrades Purchased: %s", plain(user.totalUpgrades)));
     row(_("Time played since first click: %s", duration(now - user.creationTimestamp)));

@@ -497,7 +497,8 @@ private:
             const Node* holder = button.ancestors.empty() ? nullptr : button.ancestors.back();
             if (holder && isAmong(text.ancestors, holder) && inflatedContains(button.rect, text.rect, 0)) return;
             if (isParted(button, text, &button)) return;
-        } else if (isParted(text, button, nullptr)) {
+        } else if (button.screen != text.screen || isParted(text, button, nullptr)) {
+            // What a screen in front covers, its buttons as its frame, is behind that screen.
             return;
         }
         fault(fmt::format("lies on the button {}: {}", describe(button), describe(text)));

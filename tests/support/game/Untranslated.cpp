@@ -34,8 +34,33 @@ const std::regex NUMBER(R"([+\-x]?[0-9][0-9,.' :/]*(e[0-9]+|[KMBTqQsSONdUD])?)")
 /// What a placeholder of a static text is filled with.
 const std::regex PLACEHOLDER(R"(%(\([A-Za-z0-9_]{2,}\))?[0-9]{0,2}(\.[0-9]+)?[sdf]|%[0-9]%?)");
 
+/// The plain letters that the test language never leaves plain: a word that holds one did not pass its catalogue.
+constexpr std::string_view ACCENTED_IN_TEST_LANGUAGE = "aeiouycnAEIOUYCN";
+
 bool hasMark(std::string_view text) {
     return std::ranges::any_of(MARKS, [&](std::string_view mark) { return text.find(mark) != std::string::npos; });
+}
+
+bool isPartOfWord(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// The first word of `text` that keeps a letter which the test language accents, or nothing. A translated sentence
+/// accents all of its words, so one English piece joined to it stands out, however much of the rest is marked.
+std::string_view plainWordIn(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isPartOfWord(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isPartOfWord(text[end]))
+            ++end;
+        const std::string_view word = text.substr(at, end - at);
+        if (word.find_first_of(ACCENTED_IN_TEST_LANGUAGE) != std::string_view::npos) return word;
+        at = end;
+    }
+    return {};
 }
 
 bool hasLetter(std::string_view text) {
@@ -73,22 +98,32 @@ std::string withoutExemptParts(std::string text, const std::vector<std::string>&
 }
 
 /// The pieces of the static texts between their placeholders, longest first, so that a long piece goes before a
-/// short one that it holds.
+/// short one that it holds; each once.
 std::vector<std::string> piecesOf(const std::vector<std::string>& texts) {
     std::vector<std::string> pieces;
     for (const std::string& text : texts)
         for (std::sregex_token_iterator piece(text.begin(), text.end(), PLACEHOLDER, -1), end; piece != end; ++piece)
             if (piece->length() >= static_cast<std::ptrdiff_t>(SHORTEST_PIECE) && hasLetter(piece->str()))
                 pieces.push_back(*piece);
-    std::ranges::sort(pieces, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    // Equal pieces must stand together for `unique`, so those of one length go in order too.
+    std::ranges::sort(pieces, [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
     pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    return pieces;
+}
+
+/// What a text may hold in English: the pieces of the static texts and the players' names.
+std::vector<std::string> exemptPieces(const TranslationExemptions& exemptions) {
+    std::vector<std::string> pieces = piecesOf(exemptions.englishData);
+    pieces.insert(pieces.begin(), exemptions.playersNames.begin(), exemptions.playersNames.end());
     return pieces;
 }
 
 class Sweep {
 public:
     explicit Sweep(const TranslationExemptions& exemptions)
-        : _exemptions(exemptions), _pieces(piecesOf(exemptions.englishData)) {}
+        : _exemptions(exemptions), _pieces(exemptPieces(exemptions)) {}
 
     void sweep(const Stage& stage) {
         visitShown(stage, [this](const Node& node, const std::function<void()>& children) {
@@ -111,14 +146,17 @@ public:
 private:
     void visitText(const TextField& field, const Rect& clip) {
         const std::string& text = field.text();
-        if (!hasLetter(text) || hasMark(text)) return;
+        if (!hasLetter(text) || (hasMark(text) && plainWordIn(text).empty())) return;
         if (field.globalMatrix().apply(field.textBounds()).intersection(clip).isEmpty()) return;  // scrolled away
         Path path{&field};
         path.insert(path.end(), _path.rbegin(), _path.rend());
         if (field.isEditable() || isAtAny(path, _exemptions.playersWords) || isAtAny(path, _exemptions.ownNames) ||
             isAtAny(path, _exemptions.servicesWords))
             return;
-        if (!hasLetter(withoutExemptParts(text, _pieces))) return;
+        // Marked or not, the rest may hold no word that the test language would have accented; unmarked, it may
+        // hold no letter at all.
+        const std::string rest = withoutExemptParts(text, _pieces);
+        if (plainWordIn(rest).empty() && (hasMark(text) || !hasLetter(rest))) return;
         std::string names;
         for (const Node* holder : _path)
             if (!holder->name().empty()) names += holder->name() + "/";

@@ -20,6 +20,9 @@ struct TranslationExemptions {
     /// in words, the quests of the settings file), as a phone's service shows the names that its console gives them:
     /// the game has no word of its own for them.
     std::vector<std::string> servicesWords;
+    /// Names that players gave themselves and their guilds, in Latin letters, which a translated sentence may hold
+    /// ("You sent a request to join the guild \"%s\"").
+    std::vector<std::string> playersNames;
     /// The texts of the static data that stay English (names and descriptions of heroes, monsters, zones, cards,
     /// items, upgrades and achievements). Their placeholders ("%1", "%s") are filled with numbers.
     std::vector<std::string> englishData;
@@ -29,9 +32,9 @@ struct TranslationExemptions {
 std::vector<std::string> englishDataTexts();
 
 /// Every shown text of the stage that did not pass the test language's catalogue: it bears none of that language's
-/// marks (an accented letter, or the tildes that lengthen a text with no letter to accent), and it is not a number,
-/// a symbol or one of the exemptions. One line each, with the path of names that leads to it. The developer's console
-/// (a node named "console") speaks English and is passed over.
+/// marks (an accented letter, or the tildes that lengthen a text with no letter to accent), or one of its words keeps
+/// a letter that the language accents, once numbers, symbols and the exemptions are taken out. One line each, with the
+/// path of names that leads to it. The developer's console (a node named "console") speaks English and is passed over.
 std::vector<std::string> untranslatedTexts(const Stage& stage, const TranslationExemptions& exemptions);
 
 }  // namespace ostrevan

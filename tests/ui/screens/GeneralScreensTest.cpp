@@ -45,9 +45,13 @@ TEST_F(Play, StatsShowTheRecordWithSoulsOnlyOnceTheyMatter) {
     launch();
     UserData& record = user();
     record.totalKills = 2.5;
+    record.zorvaneClicks = 1;
+    record.lifetimeZorvaneClicks = 1461;
     std::string lines = StatsScreen::statsLines(record, record.creationTimestamp + 3'723'000);
+    EXPECT_THAT(lines, HasSubstr("Zorvanes Used This World: 1 time\n")) << "a count, without a plus";
+    EXPECT_THAT(lines, HasSubstr("Lifetime Zorvanes Used: 1,461 times\n"));
     EXPECT_THAT(lines, HasSubstr("Monster Kills: 3\n")) << "fractional kills are rounded";
-    EXPECT_THAT(lines, HasSubstr("Zorvanes Used This Transcend: 0 / 20\n"));
+    EXPECT_THAT(lines, HasSubstr("Zorvanes Used This Transcend: 1 / 20\n"));
     EXPECT_THAT(lines, HasSubstr("This Transcend: 0 / 25\n"));
     EXPECT_THAT(lines, HasSubstr(": 1h 2m 3s\n")) << "the time since the record began";
     EXPECT_THAT(lines, Not(HasSubstr("Tessarins:")));

@@ -81,7 +81,7 @@ void AncientEntry::updateTexts() {
     const Ancient* card = ancient();
     if (!card) return;
     GpuTextManager::setText(_name, card->name());
-    std::string level = _("Lvl ") + shortenNumber(card->level);
+    std::string level = _("Lvl %s", shortenNumber(card->level));
     if (const BigNumber extra = card->levelsFromItems(); extra.gtN(0)) level += "\n(+" + shortenNumber(extra) + ")";
     GpuTextManager::setText(_level, level);
     GpuTextManager::setText(_description, card->getProcessedEffectDescription());
@@ -132,9 +132,8 @@ void AncientEntry::levelEntry() {
 void AncientEntry::showAncientTooltip() {
     const Ancient* card = ancient();
     if (!card) return;
-    const std::string next = card->isMaxedOut() ? "" : _("Next Level: ") + card->getNextLevelEffectDescription();
-    const std::string most =
-        card->maxLevel() > 0 ? _("Maximum level: ") + std::to_string(card->maxLevel()) : _("No maximum level.");
+    const std::string next = card->isMaxedOut() ? "" : _("Next Level: %s", card->getNextLevelEffectDescription());
+    const std::string most = card->maxLevel() > 0 ? _("Maximum level: %s", card->maxLevel()) : _("No maximum level.");
     const std::string body =
         StringFormatter::colorize(card->getProcessedEffectDescription(), UIColorCodes::ITEM_DETAILED_STATS) + "\n\n" +
         next + "\n\n" + most;

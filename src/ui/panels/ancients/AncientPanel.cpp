@@ -112,13 +112,12 @@ void AncientPanel::onRespecClick() {
     const BigNumber refund = user.getRespecHeroSouls();
     ui.popupManager().showConfirmation(
         _n("Are you sure you want to destroy your cards? You will get back %s Tessarin.",
-           "Are you sure you want to destroy your cards? You will get back %s Tessarins.", refund,
-           numberInWords(refund)),
+           "Are you sure you want to destroy your cards? You will get back %s Tessarins.", roundedCount(refund)),
         [&ui, &user] {
             const BigNumber gained = user.getRespecHeroSouls();
             ui.battleUI().transientEffects().showGeneralMessage(
                 {.position = RESPEC_MESSAGE,
-                 .text = _n("You gained: %s Tessarin.", "You gained: %s Tessarins.", gained, numberInWords(gained))});
+                 .text = _n("You gained: %s Tessarin.", "You gained: %s Tessarins.", roundedCount(gained))});
             user.respecAncients();
             MainPanel& tabs = ui.battleUI().mainPanel();
             if (tabs.currentTab() == Tab::Ancients) tabs.selectAncientsTab();

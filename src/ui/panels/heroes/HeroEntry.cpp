@@ -133,7 +133,7 @@ void HeroEntry::updateTexts() {
     const Hero& hero = this->hero();
     GpuTextManager::setText(_heroName, hero.name());
     GpuTextManager::setText(_dps, damageLine());
-    GpuTextManager::setText(_level, _("Lvl") + " " + std::to_string(hero.level));
+    GpuTextManager::setText(_level, _("Lvl %s", hero.level));
     _level->setVisible(hero.level > 0);
     _gildCount->setText("x" + std::to_string(hero.epicLevel));
 
@@ -144,9 +144,9 @@ void HeroEntry::updateTexts() {
 
 std::string HeroEntry::damageLine() const {
     const Hero& hero = this->hero();
-    if (_heroId == Hero::CLICK_HERO_ID) return shortenNumber(hero.currentClickDamage()) + " " + _("Tap Damage");
-    if (hero.level == 0) return "(" + shortenNumber(hero.nextAttack()) + " " + _("DPS") + ")";
-    return shortenNumber(hero.currentAttack()) + " " + _("DPS");
+    if (_heroId == Hero::CLICK_HERO_ID) return _("%s Tap Damage", shortenNumber(hero.currentClickDamage()));
+    if (hero.level == 0) return _("(%s DPS)", shortenNumber(hero.nextAttack()));
+    return _("%s DPS", shortenNumber(hero.currentAttack()));
 }
 
 void HeroEntry::updateButtonLabel() {
@@ -161,7 +161,7 @@ void HeroEntry::updateButtonLabel() {
                                                               hero, level);
     };
     const std::string gain = shortenNumber(damageAt(hero.level + 1).subtract(damageAt(hero.level)));
-    _actionButton->setLabel(_("LVL UP") + "\n+" + gain + " " + (isTapper ? _("DMG") : _("DPS")), TWO_LINE_LABEL_SIZE);
+    _actionButton->setLabel(isTapper ? _("LVL UP\n+%s DMG", gain) : _("LVL UP\n+%s DPS", gain), TWO_LINE_LABEL_SIZE);
 }
 
 void HeroEntry::updateUpgradeIcons() {

@@ -152,12 +152,13 @@ std::string ActionBarUI::getNameText(int skillId) {
 }
 
 std::string ActionBarUI::getDescriptionText(int skillId) const {
-    return _userData.getSkillDescription(skillId) + _(" Cooldown: ") +
-           shortTime(ActionBar::skill(skillId).cooldown / 1000);
+    // TRANSLATORS: what the skill does, then how long it rests.
+    return _("%s Cooldown: %s", _userData.getSkillDescription(skillId),
+             shortTime(ActionBar::skill(skillId).cooldown / 1000));
 }
 
 std::string ActionBarUI::getLockedText(int skillId) {
-    return _("Unlocked by upgrading ") + Hero(ActionBar::skill(skillId).heroId).name();
+    return _("Unlocked by upgrading %s", Hero(ActionBar::skill(skillId).heroId).name());
 }
 
 void ActionBarUI::lockButton(int skillId) {
@@ -241,7 +242,7 @@ void ActionBarUI::updateGoldBonusButton(double now) {
     GpuTextManager::setText(_goldBonusButton.nameText, _("Bonus Drell!"));
     GpuTextManager::setText(_goldBonusButton.descriptionText,
                             _n("Watch an ad! +100% drell for %s hour.", "Watch an ad! +100% drell for %s hours.",
-                               GOLD_BONUS_HOURS, GOLD_BONUS_HOURS));
+                               roundedCount(GOLD_BONUS_HOURS)));
     const bool runs = _userData.isAdBonusActive();
     _goldBonusButton.glow->setVisible(runs);
     _goldBonusButton.shadow->setVisible(runs);

@@ -77,7 +77,7 @@ void OutsiderEntry::updateTexts() {
     Outsider* outsider = this->outsider();
     if (!outsider) return;
     const int quantity = _toggle.getQuantity();
-    GpuTextManager::setText(_level, _("Lvl ") + numberToText(outsider->level));
+    GpuTextManager::setText(_level, _("Lvl %s", numberToText(outsider->level)));
     GpuTextManager::setText(_description, outsider->getProcessedEffectDescription());
     if (outsider->level >= outsider->effectiveMaxLevel()) {
         _actionButton->setLabel(_("MAX"));
@@ -136,10 +136,9 @@ void OutsiderEntry::showOutsiderTooltip() {
     if (!outsider) return;
     std::string body = StringFormatter::colorize(outsider->getProcessedEffectDescription(), DETAILED_STATS) + "\n\n";
     if (outsider->level < outsider->effectiveMaxLevel())
-        body += _("Next Level: ") + outsider->getNextLevelEffectDescription();
+        body += _("Next Level: %s", outsider->getNextLevelEffectDescription());
     body += "\n\n";
-    body +=
-        outsider->maxLevel() > 0 ? _("Maximum level: ") + std::to_string(outsider->maxLevel()) : _("No maximum level.");
+    body += outsider->maxLevel() > 0 ? _("Maximum level: %s", outsider->maxLevel()) : _("No maximum level.");
     body += "\n\n" + StringFormatter::colorize(outsider->flavorText(), DETAILED_FLAVOR);
     TooltipManager::instance().showCentred(outsider->name(), body, screenHeight() / 2 - TOOLTIP_TOP_ABOVE_MIDDLE);
 }

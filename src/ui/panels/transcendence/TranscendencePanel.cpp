@@ -102,14 +102,13 @@ void TranscendencePanel::addHeader() {
 void TranscendencePanel::updateHeaderTexts() {
     const UserData& user = userData();
     GpuTextManager::setText(_leftTexts[0],
-                            _("Transcendent Power:  %s%", numberInWords(user.transcendentPower() * 100)));
+                            _("Transcendent Power:  %s%", roundedAmount(user.transcendentPower() * 100)));
     GpuTextManager::setText(_leftTexts[1],
                             _("Total Tessarins Sacrificed:  %s", shortenNumber(user.heroSoulsSacrificed)));
     GpuTextManager::setText(_leftTexts[2], _("Max Transcendent Grimmark Reward:  %s",
                                              shortenNumber(user.getTranscendentPrimalHeroSoulCap())));
-    GpuTextManager::setText(
-        _rightTexts[0], _n("%s Ancient Soul", "%s Ancient Souls", user.ancientSouls, numberInWords(user.ancientSouls)));
-    GpuTextManager::setText(_rightTexts[1], _("Transcend for +%s", numberInWords(user.getTranscensionAncientSouls())));
+    GpuTextManager::setText(_rightTexts[0], _n("%s Ancient Soul", "%s Ancient Souls", roundedCount(user.ancientSouls)));
+    GpuTextManager::setText(_rightTexts[1], _("Transcend for +%s", roundedAmount(user.getTranscensionAncientSouls())));
     GpuTextManager::setText(_rightTexts[2], _("Next AS:  %s", shortenNumber(user.getHeroSoulsToNextAncientSoul())));
 }
 
@@ -117,12 +116,12 @@ void TranscendencePanel::showTranscendencePowerTooltip() {
     const UserData& user = userData();
     const std::string body =
         StringFormatter::colorize(
-            _("You have %s% Transcendent Power.\n\n", numberInWords(user.transcendentPower() * 100)), DETAILED_STATS) +
+            _("You have %s% Transcendent Power.\n\n", roundedAmount(user.transcendentPower() * 100)), DETAILED_STATS) +
         _("Transcendent Power increases the number of Tessarins you get from Grimmarks. The benefit of this effect is "
           "stronger at higher zones.\n\n") +
         _("The maximum Grimmark Tessarin bonus rewarded from Transcendent Power is currently %s% of the total "
           "Tessarins sacrificed.",
-          numberInWords(user.getTranscendentPrimalHeroSoulPercentCap()));
+          roundedAmount(user.getTranscendentPrimalHeroSoulPercentCap()));
     TooltipManager::instance().showCentred(_("Transcendent Power"), body, tooltipTop());
 }
 
@@ -130,11 +129,11 @@ void TranscendencePanel::showAncientSoulsTooltip() {
     const UserData& user = userData();
     const BigNumber toNext = user.getHeroSoulsToNextAncientSoul();
     const std::string body =
-        StringFormatter::colorize(_n("You have %s Ancient Soul.\n\n", "You have %s Ancient Souls.\n\n",
-                                     user.ancientSouls, numberInWords(user.ancientSouls)),
-                                  DETAILED_STATS) +
-        _n("Next Ancient Soul:\n    %s Tessarin\n\n", "Next Ancient Soul:\n    %s Tessarins\n\n", toNext,
-           numberInWords(toNext)) +
+        StringFormatter::colorize(
+            _n("You have %s Ancient Soul.\n\n", "You have %s Ancient Souls.\n\n", roundedCount(user.ancientSouls)),
+            DETAILED_STATS) +
+        _n("Next Ancient Soul:\n    %s Tessarin\n\n", "Next Ancient Soul:\n    %s Tessarins\n\n",
+           roundedCount(toNext)) +
         _("Ancient Souls can be fed to Outsiders for powerful benefits. There is no benefit for unspent Ancient "
           "Souls.\n\n") +
         _("Ancient Souls are gained by sacrificing Tessarins (spent and unspent) through Transcension.");
