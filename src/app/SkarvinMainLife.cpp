@@ -66,6 +66,7 @@ void SkarvinMain::onAppDeactivated() {
     UserData& user = *_userData;
     user.shiftEnabled = false;
     user.ctrlEnabled = false;
+    _focusSave.cancel();
     SaveManager::save();
     _prevDeactivatedTime = serverTime();
     if (!CapabilitiesChecker::isWindows()) pauseGame();
@@ -86,9 +87,11 @@ void SkarvinMain::onAppActivated() {
 }
 
 /// The player has turned to another window, and the game plays on in front. Should the machine fail meanwhile, the
-/// save has all that the player did.
+/// save has all that the player did. A minimise takes the focus too, just before or after it sends the game to the
+/// background, which saves: the one save is enough, and the scores that each save sends go out once.
 void SkarvinMain::onWindowFocusLost() {
-    SaveManager::save();
+    if (!_stage.isActive()) return;
+    _focusSave = Runtime::current().after(FOCUS_SAVE_DELAY_MS, [] { SaveManager::save(); });
 }
 
 void SkarvinMain::doResumeFromPrevLogin() {
