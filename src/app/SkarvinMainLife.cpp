@@ -59,7 +59,9 @@ void SkarvinMain::updateViewport() {
 }
 
 void SkarvinMain::onStageMouseDown() {
-    if (_userData) _userData->updateActiveTime();
+    if (!_userData) return;
+    _userData->updateActiveTime();
+    logDebug("SkarvinMain: a touch of the stage");
 }
 
 void SkarvinMain::onAppDeactivated() {
