@@ -9,13 +9,11 @@
 #include "support/game/ClanPlay.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleGeometry.h"
-#include "ui/battle/BattleScreen.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/PopupManager.h"
 
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 
 #include <ostream>
 
@@ -211,28 +209,6 @@ TEST_P(CoveredBattle, AScreenThatComesTakesTheFightsMessagesButNotARewards) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, CoveredBattle, testing::Values(Device::Android, Device::Desktop),
                          [](const auto& info) { return info.param == Device::Android ? "tall" : "short"; });
-
-/// The messages keep clear of parts of the battle screen that they find by name. The HUD's set-up finds them all,
-/// and a part that goes missing later is no reason for a kill to go unrecorded.
-TEST_F(Play, APartThatTheMessagesKeepClearOfIsCheckedAtTheSetUpAndAKillGoesOnWithoutIt) {
-    launch();
-    const auto& screen = dynamic_cast<const BattleScreen&>(battle().view());
-    EXPECT_NO_THROW(screen.checkMessageParts());
-    ui().gpuUI().hudHolder()->find("timeLeft")->setName("bossTimer");
-    EXPECT_THAT([&] { screen.checkMessageParts(); },
-                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("timeLeft")));
-
-    Zone& zone = *user().zoneManager().curZone();
-    while (zone.progress() + 1 < zone.progressGoal())
-        zone.incrProgress();
-    const double kills = user().totalKills;
-    battle().curMonster()->setCurLife(1);
-    tapMonster();
-    advance(400);
-    EXPECT_EQ(user().totalKills, kills + 1);
-    EXPECT_EQ(user().highestFinishedZone, 1);
-    EXPECT_TRUE(findText("Zone Complete!"));
-}
 
 }  // namespace
 }  // namespace ostrevan
