@@ -30,6 +30,8 @@ public:
     static constexpr bool TEST_BUILD = false;
     /// How long away counts as a return that earns offline progress.
     static constexpr double ACTIVATION_THRESHOLD_MS = 240'000;
+    /// How long the save of a lost focus waits for the minimise that may come with it.
+    static constexpr double FOCUS_SAVE_DELAY_MS = 250;
 
     /// Starts on `stage`, which must outlive the game.
     explicit SkarvinMain(Stage& stage);
@@ -145,6 +147,7 @@ private:
     ScheduledCall _battleScreenCall;
     ScheduledCall _testFyberRequest;
     ScheduledCall _testFyberShow;
+    ScheduledCall _focusSave;
 };
 
 }  // namespace ostrevan

@@ -7,6 +7,7 @@
 #include "models/UserData.h"
 #include "models/zones/Monster.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
@@ -25,6 +26,17 @@ int skillPosition(int keyCode) {
     return 0;
 }
 
+/// A field that holds what the player has typed, in a part of the tree that shows, if there is one. The field itself
+/// may be hidden for a while by a screen that lies over it.
+const Node* typedText(const Node& node) {
+    if (const auto field = dynamic_cast<const TextField*>(&node))
+        return field->isEditable() && !field->text().empty() ? field : nullptr;
+    if (const auto sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->visible())
+        for (const NodePtr& child : sprite->children())
+            if (const Node* typed = typedText(*child)) return typed;
+    return nullptr;
+}
+
 }  // namespace
 
 void SkarvinMain::onKeyboardDown(const KeyEvent& event) {
@@ -32,6 +44,11 @@ void SkarvinMain::onKeyboardDown(const KeyEvent& event) {
 
     // Until the battle is set up there is nothing that the back key or a digit could reach.
     if (event.keyCode == Key::BACK && !consoleShows && _isRunning) {
+        // What the player is typing outlasts a hint or popup that came over it: the press that closes that closes
+        // nothing below it.
+        const Node* typed = typedText(*_stage.classicRoot());
+        if (!typed) typed = typedText(*_stage.gpuRoot());
+        if (typed && _uiManager->popupManager().handleBackButtonAbove(*typed)) return;
         const bool hadClassicPopup = _uiManager->popupManager().handleBackButton();
         const std::shared_ptr<Monster>& monster = _battleManager->curMonster();
         const bool inTitanFight = monster && monster->isTitan;

@@ -60,7 +60,9 @@ void SkarvinMain::updateViewport() {
 }
 
 void SkarvinMain::onStageMouseDown() {
-    if (_userData) _userData->updateActiveTime();
+    if (!_userData) return;
+    _userData->updateActiveTime();
+    logDebug("SkarvinMain: a touch of the stage");
 }
 
 void SkarvinMain::onAppDeactivated() {
@@ -69,6 +71,7 @@ void SkarvinMain::onAppDeactivated() {
     user.ctrlEnabled = false;
     // Leaving may be for good: the drell on the ground is the player's, and the next start would not know of it.
     if (_battleManager) _battleManager->itemDropManager().collectAll();
+    _focusSave.cancel();
     SaveManager::save();
     _prevDeactivatedTime = serverTime();
     if (!CapabilitiesChecker::isWindows()) pauseGame();
@@ -89,9 +92,11 @@ void SkarvinMain::onAppActivated() {
 }
 
 /// The player has turned to another window, and the game plays on in front. Should the machine fail meanwhile, the
-/// save has all that the player did.
+/// save has all that the player did. A minimise takes the focus too, just before or after it sends the game to the
+/// background, which saves: the one save is enough, and the scores that each save sends go out once.
 void SkarvinMain::onWindowFocusLost() {
-    SaveManager::save();
+    if (!_stage.isActive()) return;
+    _focusSave = Runtime::current().after(FOCUS_SAVE_DELAY_MS, [] { SaveManager::save(); });
 }
 
 void SkarvinMain::doResumeFromPrevLogin() {

@@ -7,6 +7,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "models/LanguageManager.h"
 #include "models/UserData.h"
+#include "models/save/SaveManager.h"
 #include "models/zones/Monster.h"
 #include "models/zones/Zone.h"
 #include "models/zones/ZoneManager.h"
@@ -112,6 +113,28 @@ TEST_F(Play, LosingTheWindowsFocusSavesAndPlaysOn) {
     restartRuntime();
     launch();
     EXPECT_EQ(user().totalClicks, taps);
+}
+
+/// A minimise takes the window's focus as it sends the game to the background, in either order: the game saves once,
+/// and so sends its scores once.
+TEST_F(Play, AMinimiseSavesOnceWhicheverWayTheWindowTellsOfIt) {
+    launch();
+    int saves = 0;
+    const Connection counting = SaveManager::saved().connect([&] { ++saves; });
+    for (const bool isFocusFirst : {true, false}) {
+        saves = 0;
+        if (isFocusFirst) loseWindowFocus();
+        goToBackground();
+        if (!isFocusFirst) loseWindowFocus();
+        advance(1000);
+        EXPECT_EQ(saves, 1) << (isFocusFirst ? "the focus first" : "the focus last");
+        comeBack();
+        advance(1000);
+    }
+    saves = 0;
+    loseWindowFocus();
+    advance(1000);
+    EXPECT_EQ(saves, 1) << "the focus alone";
 }
 
 TEST_F(Play, ALaterLaunchWelcomesThePlayerBackWithWhatWasEarned) {

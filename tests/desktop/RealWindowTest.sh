@@ -94,7 +94,10 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended when it lost the focus: 
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 55 / 100)) click 1
 taps=$((taps + 1))
-sleep 0.5
+# The game says in its log when a touch reaches it.
+touches_are() { [[ $(grep -c 'a touch of the stage' "$scratch/game.log") == "$1" ]]; }
+wait_for 5 touches_are "$taps" ||
+    fail "the game felt $(grep -c 'a touch of the stage' "$scratch/game.log") touches, not $taps"
 
 xdotool key alt+F4
 for ((tenths = 0; tenths < 200; ++tenths)); do

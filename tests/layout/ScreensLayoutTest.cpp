@@ -17,6 +17,7 @@
 #include "platform/native/local/LocalVideoNetwork.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/render/Bitmap.h"
 #include "platform/scene/text/TextField.h"
 #include "services/games/GameServicesManager.h"
 #include "services/social/FacebookManager.h"
@@ -27,13 +28,63 @@
 #include "ui/screens/ImportScreen.h"
 #include "ui/screens/PatchNotes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace ostrevan {
 namespace {
+
+/// Pixels of a picture at two to a design unit, by the design units that they lie in.
+template <class Test>
+std::vector<int> countedRows(const Bitmap& picture, const Rect& area, Test isCounted) {
+    const int top = std::max(0, static_cast<int>(std::floor(area.y * 2)));
+    const int bottom = std::min(picture.height, static_cast<int>(std::ceil(area.bottom() * 2)));
+    const int left = std::max(0, static_cast<int>(std::floor(area.x * 2)));
+    const int right = std::min(picture.width, static_cast<int>(std::ceil(area.right() * 2)));
+    std::vector<int> rows(static_cast<std::size_t>(std::max(0, bottom - top)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (isCounted(picture.at(x, y))) ++rows[static_cast<std::size_t>(y - top)];
+    return rows;
+}
+
+int channel(std::uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+/// Where the middle of the light letters drawn in an area stands on the stage, from the top of the highest row that
+/// they fill to the bottom of the lowest.
+std::optional<double> middleOfLetters(const Bitmap& picture, const Rect& area) {
+    const std::vector<int> rows = countedRows(picture, area, [](std::uint32_t pixel) {
+        return channel(pixel, 16) > 200 && channel(pixel, 8) > 200 && channel(pixel, 0) > 200;
+    });
+    const auto first = std::ranges::find_if(rows, [](int count) { return count > 0; });
+    if (first == rows.end()) return std::nullopt;
+    const auto last = std::find_if(rows.rbegin(), rows.rend(), [](int count) { return count > 0; });
+    const double top = static_cast<double>(first - rows.begin());
+    const double bottom = static_cast<double>(rows.rend() - last);
+    return (std::floor(area.y * 2) + (top + bottom) / 2) / 2;
+}
+
+/// Where the middle of the red that is drawn in an area stands on the stage, weighed by how red each row is.
+std::optional<double> middleOfRed(const Bitmap& picture, const Rect& area) {
+    const std::vector<int> rows = countedRows(picture, area, [](std::uint32_t pixel) {
+        return channel(pixel, 16) > 150 && channel(pixel, 16) > channel(pixel, 8) + 60 &&
+               channel(pixel, 16) > channel(pixel, 0) + 60;
+    });
+    double weight = 0, sum = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        weight += rows[row];
+        sum += rows[row] * (row + 0.5);
+    }
+    if (weight == 0) return std::nullopt;
+    return (std::floor(area.y * 2) + sum / weight) / 2;
+}
 
 class ScreensLayout : public LayoutPlay {
 protected:
@@ -206,21 +257,36 @@ TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
             }
             const std::vector<TextField::LineBox> lines = label->lineBoxes();
             ASSERT_EQ(strokes.size(), lines.size()) << moment << ": " << label->text() << ": a stroke for each line";
+            // As drawn: the red of the strike beyond the letters, and a small letter "x" in the label's face, size
+            // and colour on the line's baseline, drawn without the label and its strike.
+            const Bitmap struck = captureDoubleSize();
+            const auto smallLetter =
+                std::make_shared<TextField>(label->boxWidth(), label->boxHeight(), label->format(), "x");
+            smallLetter->setFontSize(label->shownFontSize());
+            label->parent()->addChild(smallLetter);
+            label->setVisible(false);
+            strike->setVisible(false);
             for (std::size_t index = 0; index < lines.size(); ++index) {
                 const Rect line = label->globalMatrix().apply(lines[index].bounds);
                 const Rect& stroke = strokes[index];
-                // Level, through the middle of the line's small letters: below the middle of its box, which reaches
-                // up for capitals and accents, and above its baseline by less than half the small letters' height.
-                // From one end of its letters to the other.
+                // Level, through the middle of the line's small letters, which the line's box is not: it reaches up
+                // for capitals and accents. From one end of its letters to the other.
                 const std::string where = moment + ": " + label->text() + ", line " + std::to_string(index);
-                const double baseline = label->globalMatrix().apply(Point{0, lines[index].baseline}).y;
-                const double size = label->shownFontSize() * label->globalMatrix().d;
-                EXPECT_GT(stroke.center().y, line.center().y) << where;
-                EXPECT_NEAR(stroke.center().y, baseline - 0.25 * size, 0.1 * size) << where;
+                smallLetter->setPosition(label->x(),
+                                         label->y() + lines[index].baseline - smallLetter->lineBoxes()[0].baseline);
+                const std::optional<double> middle =
+                    middleOfLetters(captureDoubleSize(), smallLetter->globalMatrix().apply(smallLetter->textBounds()));
+                const std::optional<double> red =
+                    middleOfRed(struck, {stroke.x, stroke.y, line.x - stroke.x, stroke.height});
+                ASSERT_TRUE(middle && red) << where;
+                EXPECT_NEAR(*red, *middle, 1) << where;  // each drawn to the nearest half unit
                 EXPECT_LT(stroke.height, line.height) << where;
                 EXPECT_LE(stroke.x, line.x) << where;
                 EXPECT_GE(stroke.right(), line.right()) << where;
             }
+            smallLetter->removeFromParent();
+            label->setVisible(true);
+            strike->setVisible(true);
         }
     };
 

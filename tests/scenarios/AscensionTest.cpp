@@ -11,12 +11,15 @@
 #include "models/heroes/Upgrade.h"
 #include "models/items/Items.h"
 #include "models/save/SaveManager.h"
+#include "models/zones/Monster.h"
+#include "models/zones/Zone.h"
 #include "platform/io/LocalStore.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/popups/HeroInfoScreen.h"
 #include "ui/popups/PopupManager.h"
 
@@ -222,14 +225,26 @@ TEST_F(HeroPages, ATranscendPastTheLargestRealIsSavedAndLoadedWhole) {
     EXPECT_EQ(user().worldGoldBonus, bonus);
 }
 
-TEST_F(HeroPages, TheDrellFloatersOfTheOldWorldGoWithIt) {
+TEST_F(HeroPages, TheFloatersAndMessagesOfTheOldWorldGoWithIt) {
     launch();
     arrangeLateGame();
+    // The last kill of a zone, and a reward, just before the player transcends.
+    user().highestFinishedZone = 119;
+    Zone& zone = *user().zoneManager().curZone();
+    while (zone.progress() + 1 < zone.progressGoal())
+        zone.incrProgress();
+    battle().curMonster()->setCurLife(1);
+    tapMonster();
+    battle().view().showMessage({.position = {320, 350}, .text = "+1 Voskite!"});
+    stepFrames(10);
+    ASSERT_TRUE(findText("Zone Complete!"));
+    ASSERT_TRUE(findText("+1 Voskite!"));
+
     openHeroPage(20);
     battle().gpuEffects().showGoldGain({320, 500}, BigNumber(35579));
     const auto floaters = std::dynamic_pointer_cast<Sprite>(findNode("floaters"));
     ASSERT_TRUE(floaters);
-    ASSERT_EQ(floaters->numChildren(), 1);
+    ASSERT_GT(floaters->numChildren(), 0);
 
     tap(buyButtonOf(Upgrade::ASCENSION_ID));
     stepFrames();
@@ -237,6 +252,9 @@ TEST_F(HeroPages, TheDrellFloatersOfTheOldWorldGoWithIt) {
     stepFrames();
     ASSERT_EQ(user().currentZoneHeight, 1) << "transcended";
     EXPECT_EQ(floaters->numChildren(), 0);
+    EXPECT_FALSE(findText("Zone Complete!"));
+    EXPECT_FALSE(findText("+1 Voskite!"));
+    EXPECT_EQ(ui().battleUI().effectsCanvas()->numChildren(), 0) << "nothing else of the old world is left either";
 }
 
 TEST_F(HeroPages, AJunkPileStopsTheAscensionWithTheSalvageMessage) {

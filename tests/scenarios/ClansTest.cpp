@@ -2,6 +2,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/clans/GuildManager.h"
 #include "models/UserData.h"
+#include "models/zones/Monster.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "server/Reasons.h"
@@ -144,6 +145,39 @@ TEST_P(Clans, TheOpeningShowsWhyItFailedAndCloses) {
         backend().setMaintenance(false);
         overrides.clear();
     }
+}
+
+TEST_P(Clans, ANameHalfTypedOutlastsAHintThatOpensOverIt) {
+    launch();
+    user().highestFinishedZone = user().highestFinishedZonePersist = 59;
+    user().currentZoneHeight = 59;
+    restart();
+    appSettings().backend.url = url();
+    if (ui().popupManager().getPopup("welcome")) tapText("OKAY");
+    tapNode("zone60");
+    advance(500);
+    ASSERT_TRUE(battle().curMonster()->isBoss);
+    ui().gpuUI().checkClansVisible();
+    openClans();
+    ASSERT_TRUE(findText("Choose Your Nickname:"));
+    typeInto("Il");
+
+    // The boss outlasts its timer behind the clan screen, and its hint comes over the name screen. The back key
+    // that closes the hint leaves the screen below, with what was typed.
+    waitUntil([&] { return ui().popupManager().getPopup("hint") != nullptr; }, 40);
+    ASSERT_TRUE(ui().popupManager().getPopup("hint"));
+    shot("clan_name_under_hint");
+    pressKey(Key::BACK);
+    EXPECT_FALSE(ui().popupManager().getPopup("hint"));
+    EXPECT_TRUE(isClanOpen());
+
+    const auto field = std::dynamic_pointer_cast<TextField>(findNode("clanNameInput"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "Il");
+    typeText("sa");
+    tapNode("nameOkButton");
+    settle();
+    EXPECT_TRUE(findText("Your name is\nIlsa"));
 }
 
 TEST_P(Clans, AFailedChangeOfNicknameKeepsTheScreen) {

@@ -10,6 +10,7 @@
 #include "models/items/Items.h"
 #include "models/mercenaries/Mercenary.h"
 #include "models/mercenaries/MercenaryLines.h"
+#include "platform/scene/Shape.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
@@ -19,6 +20,8 @@
 #include "ui/battle/MainPanel.h"
 #include "ui/mercenaries/MercenaryEntry.h"
 #include "ui/popups/PopupManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
@@ -108,13 +111,30 @@ public:
         ASSERT_TRUE(speaker) << "the balloon names nobody";
         EXPECT_EQ(speaker->text(), _(roster().mercenaries.at(slot)->name));
         const double portrait = centerOf(rowPart(slot, "portrait")).x;
-        const Rect balloon = bubble->find<Node>("quipBubble")->globalBounds();
-        const double tail = centerOf(bubble->find<Node>("quipTail")).x;
-        // The balloon's rounded corner and the tail's half width with its outline, at the balloon's scale
-        const double roundedCorner = (16 + 13 + 3) * bubble->scaleX();
-        const double nearest = std::clamp(portrait, balloon.x + roundedCorner, balloon.right() - roundedCorner);
-        EXPECT_NEAR(tail, nearest, 2) << "the tail leaves the balloon at " << tail << ", the portrait is at "
-                                      << portrait;
+        // As drawn: the balloon's flat bottom edge between its rounded corners, and the tail's three corners, the
+        // two where it leaves the balloon and its tip.
+        const auto balloon = bubble->find<Shape>("quipBubble");
+        const Rect box = balloon->globalBounds();
+        const double corner = balloon->cornerRadii().x * balloon->globalMatrix().a;
+        const auto tail = std::dynamic_pointer_cast<Shape>(bubble->find<Sprite>("quipTail")->children().at(0));
+        ASSERT_TRUE(tail);
+        ASSERT_EQ(tail->points().size(), 3u);
+        const Matrix toStage = tail->globalMatrix();
+        const double left = toStage.apply(tail->points()[0]).x;
+        const double right = toStage.apply(tail->points()[1]).x;
+        const double tip = toStage.apply(tail->points()[2]).x;
+        const std::string seen =
+            fmt::format("the tail leaves the balloon from {} to {} with its tip at {}, the balloon's flat edge runs "
+                        "from {} to {}, the portrait is at {}",
+                        left, right, tip, box.x + corner, box.right() - corner, portrait);
+        EXPECT_GE(left, box.x + corner - 0.5) << seen;
+        EXPECT_LE(right, box.right() - corner + 0.5) << seen;
+        // Right above the portrait, or as near as the flat edge lets it, leaning towards the portrait.
+        const double base = (left + right) / 2;
+        const bool isAbove = std::abs(base - portrait) < 1;
+        const bool isAtTheNearEnd = portrait < base ? left < box.x + corner + 1 : right > box.right() - corner - 1;
+        EXPECT_TRUE(isAbove || isAtTheNearEnd) << seen;
+        EXPECT_LE(std::abs(tip - portrait), std::abs(base - portrait) + 0.01) << "it leans away: " << seen;
     }
 
     /// Whether that part of the mercenary's row is showing, were the row scrolled into view.

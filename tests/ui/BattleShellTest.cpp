@@ -2,12 +2,16 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/battle/BattleView.h"
 #include "models/UserData.h"
+#include "models/zones/Monster.h"
+#include "models/zones/Zone.h"
+#include "models/zones/ZoneManager.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/input/Events.h"
 #include "platform/scene/text/TextField.h"
 #include "support/game/Play.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
+#include "ui/battle/BattleScreen.h"
 #include "ui/battle/GpuUI.h"
 #include "ui/popups/GpuPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -171,16 +175,26 @@ TEST_F(Play, TheProgressionToggleComesAtZoneTenAndExplainsItself) {
     EXPECT_TRUE(findText("Farm Mode"));
 }
 
-TEST_F(Play, AMessageFailsLoudlyWhereAPartThatItKeepsOffIsMissing) {
+/// The messages keep clear of parts of the battle screen that they find by name. The HUD's set-up finds them all,
+/// and a part that goes missing later is no reason for a kill to go unrecorded.
+TEST_F(Play, APartThatTheMessagesKeepClearOfIsCheckedAtTheSetUpAndAKillGoesOnWithoutIt) {
     launch();
-    const NodePtr options = findNode("optionsButton");
-    ASSERT_TRUE(options);
-    options->setName("settingsButton");
-    const std::vector<std::string>& errors = expectErrors();
-    runtime().dispatch([&] { ui().battleView().showMessage({.position = {320, 400}, .text = "Hello"}); });
-    options->setName("optionsButton");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors.front(), testing::HasSubstr("\"optionsButton\""));
+    const auto& screen = dynamic_cast<const BattleScreen&>(ui().battleView());
+    EXPECT_NO_THROW(screen.checkMessageParts());
+    ui().gpuUI().hudHolder()->find("timeLeft")->setName("bossTimer");
+    EXPECT_THAT([&] { screen.checkMessageParts(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("timeLeft")));
+
+    Zone& zone = *user().zoneManager().curZone();
+    while (zone.progress() + 1 < zone.progressGoal())
+        zone.incrProgress();
+    const double kills = user().totalKills;
+    battle().curMonster()->setCurLife(1);
+    tapMonster();
+    advance(400);
+    EXPECT_EQ(user().totalKills, kills + 1);
+    EXPECT_EQ(user().highestFinishedZone, 1);
+    EXPECT_TRUE(findText("Zone Complete!"));
 }
 
 }  // namespace ostrevan

@@ -205,7 +205,7 @@ void BattleManager::onUserReset() {
     _userData->comboer().reset();
     _guildManager->reset();
     if (isSetUp()) {
-        _gpuEffects->clearWorldEffects();
+        _gpuEffects->clear();
         _gpuEffects->allVisualEffects = _userData->persistentVars->allVisualEffects;
     }
 }

@@ -98,6 +98,7 @@ void BattleManager::onMonsterKill(Monster& monster) {
     playSound(monster.dieSoundId());
     _itemDropManager->goldSplash(_userData->getMonsterReward(monster), monster);
     _gpuEffects->removePrimalEffect();
+    _view->refreshTexts();
 
     showKillNotices(monster, *zone);
     dropBonusItem(*zone);
@@ -149,6 +150,7 @@ void BattleManager::dropBonusItem(const Zone& zone) {
 
 void BattleManager::advanceZone(Zone& zone) {
     if (zone.height > _userData->highestFinishedZone || zone.isBossZone()) zone.incrProgress();
+    _view->refreshTexts();
     if (zone.isCompleted()) _userData->completeZone(zone);
 
     if (_userData->progressMode && zone.height < _userData->zoneAccessibleLimit()) {

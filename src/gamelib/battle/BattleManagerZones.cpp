@@ -107,6 +107,7 @@ const TitanFight* BattleManager::titanFight() const {
 void BattleManager::onTitanKill(Monster& titan) {
     removeAfterDeath(titan);
     _respawn.cancel();
+    _view->refreshTexts();
     _userData->setDefeatedTitan(titan.id, titan.level);
 
     TitanFight& fight = _arena->fight;

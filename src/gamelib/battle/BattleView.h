@@ -49,6 +49,9 @@ public:
 
     /// Every step of the battle: the overlay first, then the HUD.
     virtual void update(double seconds) = 0;
+    /// The battle has changed what the monster's and the zone's texts say (a kill, a zone's progress) within its
+    /// step: they say it at once, so that a message that follows is placed around what they say now.
+    virtual void refreshTexts() = 0;
     /// The record was reset and has settled.
     virtual void onUserReset() = 0;
     /// A tab panel opens or closes: the battle panel and the HUD make room, or take it back.

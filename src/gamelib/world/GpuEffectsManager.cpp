@@ -135,11 +135,6 @@ void GpuEffectsManager::removeByName(std::string_view name) {
 }
 
 void GpuEffectsManager::clear() {
-    _canvas->removeChildren();
-    _canvas->addChild(_textHolder);
-}
-
-void GpuEffectsManager::clearWorldEffects() {
     for (const NodePtr& effect : std::vector(_canvas->children()))
         if (effect != _textHolder) effect->dispose();
     _textHolder->removeChildren(true);

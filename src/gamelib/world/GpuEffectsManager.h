@@ -46,10 +46,8 @@ public:
     void addEffect(const NodePtr& effect, double seconds, const SpritePtr& holder = nullptr);
     void removeEffect(const NodePtr& effect);
     void removeByName(std::string_view name);
-    /// Takes all off the canvas but the floaters.
+    /// Frees every effect of the canvas, the floaters too: they belong to a world that has ended.
     void clear();
-    /// The floaters and sparks of a world that has ended go with it.
-    void clearWorldEffects();
 
 private:
     /// Null when the emitter's file is missing.

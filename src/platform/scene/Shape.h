@@ -32,6 +32,8 @@ public:
     const ShapeStyle& style() const { return _style; }
     void setStyle(const ShapeStyle& style);
     const std::vector<Point>& points() const { return _points; }
+    /// Of a rectangle; none for a polygon.
+    Point cornerRadii() const { return _cornerRadii; }
 
 protected:
     Rect contentBounds() const override { return _box; }

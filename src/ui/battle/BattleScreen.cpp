@@ -4,6 +4,7 @@
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/world/GpuEffectsManager.h"
 #include "models/zones/Monster.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/battle/BattleGeometry.h"
@@ -14,8 +15,10 @@
 #include "ui/battle/TransientEffects.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace ostrevan {
@@ -71,13 +74,16 @@ public:
             for (const NodePtr& child : sprite->children())
                 addTextsAndButtons(child, top);
     }
-    /// Each of the parts that the names give, shown or not; a name that finds no part is a mistake in the lists.
+    /// Each of the parts that the names give, shown or not. The set-up has found them all, so one that has gone
+    /// since is logged once, in `missing`, and skipped: a message in a slightly wrong place is better than a battle
+    /// that stops.
     template <class Names>
-    void addNamed(const Sprite& root, const Names& names) {
+    void addNamed(const Sprite& root, const Names& names, std::set<std::string, std::less<>>& missing) {
         for (const char* name : names) {
-            const NodePtr part = root.find(name);
-            if (!part) throw std::logic_error(fmt::format("the messages keep off \"{}\", which is not there", name));
-            add(part);
+            if (const NodePtr part = root.find(name))
+                add(part);
+            else if (missing.emplace(name).second)
+                logWarning("BattleScreen: the messages keep off \"{}\", which is not there", name);
         }
     }
 
@@ -99,15 +105,26 @@ BattleScreen::~BattleScreen() {
 
 void BattleScreen::setupHud() {
     _gpuUI = std::make_unique<GpuUI>(_uiManager);
-    _battleUI->transientEffects().setSurroundings([this] {
-        refreshBattleTexts();
-        return messageSurroundings();
-    });
+    checkMessageParts();
+    _battleUI->transientEffects().setSurroundings([this] { return messageSurroundings(); });
 }
 
-void BattleScreen::refreshBattleTexts() {
-    _battleUI->mainPanel().battlePanel().update();  // a kill that finishes the zone takes its kill count away
-    // and the monster's life says that it fell only at the HUD's next refresh
+void BattleScreen::checkMessageParts() const {
+    std::vector<std::string> missing;
+    const auto check = [&missing](const Sprite& root, const auto& names) {
+        for (const char* name : names)
+            if (!root.find(name)) missing.emplace_back(name);
+    };
+    check(*_battleUI->mainPanel().battlePanel().display(), BATTLE_PANEL_PARTS);
+    check(*_battleUI->display(), OVERLAY_BUTTONS);
+    check(*_gpuUI->hudHolder(), HUD_BUTTONS);
+    if (!missing.empty())
+        throw std::logic_error(
+            fmt::format("the messages keep off {}, which the battle screen does not have", fmt::join(missing, ", ")));
+}
+
+void BattleScreen::refreshTexts() {
+    _battleUI->mainPanel().battlePanel().update();
     if (const std::shared_ptr<Monster> monster = _uiManager.battleManager().curMonster())
         _gpuUI->updateMonsterTexts(*monster);
 }
@@ -119,12 +136,12 @@ MessageSurroundings BattleScreen::messageSurroundings() const {
     AreaList around(canvas);
     const BattlePanel& battlePanel = _battleUI->mainPanel().battlePanel();
     const ClipPtr& view = battlePanel.display();
-    around.addNamed(*view, BATTLE_PANEL_PARTS);
+    around.addNamed(*view, BATTLE_PANEL_PARTS, _missingParts);
     if (const auto zones = view->find<Sprite>("zoneHolder"))
         for (const NodePtr& zone : zones->children())
             around.add(zone);
-    around.addNamed(*_battleUI->display(), OVERLAY_BUTTONS);
-    around.addNamed(*_gpuUI->hudHolder(), HUD_BUTTONS);
+    around.addNamed(*_battleUI->display(), OVERLAY_BUTTONS, _missingParts);
+    around.addNamed(*_gpuUI->hudHolder(), HUD_BUTTONS, _missingParts);
     around.add(_gpuUI->lifeBar().display());
     // A screen over the battle that shows a message of its own (a raid's reward) keeps it off its texts and buttons.
     around.addTextsAndButtons(_gpuUI->popupHolder());

@@ -3,6 +3,8 @@
 #include "gamelib/battle/BattleView.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace ostrevan {
 
@@ -21,11 +23,15 @@ public:
     /// Null until `setupHud`.
     GpuUI* gpuUI() const { return _gpuUI.get(); }
 
+    /// Also checks that the parts which the battle's messages keep clear of are all there (`checkMessageParts`).
     void setupHud() override;
+    /// Throws `std::logic_error` naming each part that the messages keep clear of and that the screen lacks.
+    void checkMessageParts() const;
     SpritePtr hudDisplay() const override;
     SpritePtr hudHolder() const override;
     SpritePtr effectsLayer() const override;
     void update(double seconds) override;
+    void refreshTexts() override;
     void onUserReset() override;
     void slideUp() override;
     void slideDown() override;
@@ -49,13 +55,12 @@ public:
 
 private:
     bool isCovered() const;
-    /// The texts that a step of the battle has changed since their last refresh, which messages must keep clear of.
-    void refreshBattleTexts();
     MessageSurroundings messageSurroundings() const;
 
     SkarvinUIManager& _uiManager;
     std::unique_ptr<BattleUI> _battleUI;
-    std::unique_ptr<GpuUI> _gpuUI;  // last: its popups refer to the overlay
+    mutable std::set<std::string, std::less<>> _missingParts;  // that have been logged
+    std::unique_ptr<GpuUI> _gpuUI;                             // last: its popups refer to the overlay
 };
 
 }  // namespace ostrevan

@@ -67,6 +67,7 @@ void BattleUI::updateButtons() {
 }
 
 void BattleUI::onUserReset() {
+    _transientEffects->clear();  // what the old world said goes with it
     _mainPanel->reset();
     updateProgressModeToggle();
 }

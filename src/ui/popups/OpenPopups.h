@@ -57,9 +57,21 @@ public:
 
     /// Tells every popup of the back key. True when there was one.
     bool handleBackButton() {
-        const bool wasAnyOpen = !empty();
-        forEach([](PopupType& popup) { popup.handleBackButton(); });
-        return wasAnyOpen;
+        return handleBackButtonAbove([](const PopupType&) { return false; });
+    }
+    /// Tells of the back key only the popups opened after the last one that `stays` picks, or all when it picks none.
+    /// True when there was one.
+    bool handleBackButtonAbove(const std::function<bool(const PopupType&)>& stays) {
+        std::vector<Pointer> above;
+        for (const Entry& entry : _entries) {
+            if (stays(*entry.popup))
+                above.clear();
+            else
+                above.push_back(entry.popup);
+        }
+        for (const Pointer& popup : above)
+            if (find(popup->uid) == popup.get()) popup->handleBackButton();
+        return !above.empty();
     }
 
 private:

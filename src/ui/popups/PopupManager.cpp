@@ -52,6 +52,14 @@ void PopupManager::clear() {
     _currentPopups.forEach([this](Popup& popup) { remove(popup); });
 }
 
+bool PopupManager::handleBackButtonAbove(const Node& node) {
+    return _currentPopups.handleBackButtonAbove([&node](const Popup& popup) {
+        for (const Node* holder = &node; holder; holder = holder->parent())
+            if (holder == popup.display().get()) return true;
+        return false;
+    });
+}
+
 void PopupManager::setVisibleByUid(std::string_view uid, bool visible) {
     if (Popup* popup = getPopup(uid)) popup->display()->setVisible(visible);
 }

@@ -38,6 +38,9 @@ public:
     void setVisibleByUid(std::string_view uid, bool visible);
     /// Hands the key to every open popup. True when there was one.
     bool handleBackButton() { return _currentPopups.handleBackButton(); }
+    /// Hands the key to the popups that lie over the node: those opened after the one that holds it, or all when
+    /// none does. True when there was one.
+    bool handleBackButtonAbove(const Node& node);
 
     /// These two lock and unlock the HUD.
     Signal<Panel> popupOpened;

@@ -246,21 +246,19 @@ void OptionsMenu::setStrike(const char* button, bool isOff) {
 
 void OptionsMenu::placeStrikes() {
     constexpr double OVERHANG = 8;  // beyond each end of the text
-    // The middle of the small letters, above the baseline, as a share of the size. A line's box reaches higher, for
-    // capitals and accents: a strike through its middle would hide the tops of the small letters.
-    constexpr double LETTER_MIDDLE = 0.3;
     for (const char* button : {"soundsButton", "musicButton", "notificationsButton", "effectsButton", "preloadAds"}) {
         const auto strike = clip(button)->child<Sprite>("redStrike");
         strike->removeChildren();
         const TextFieldPtr label = textField(std::string(button) + ".label");
-        // Each line of the label is struck through the middle of its own letters, level, as a label of one line is.
-        for (const auto& [line, baseline] : label->lineBoxes()) {
+        // Each line of the label is struck through the middle of its own small letters, level, as a label of one
+        // line is. A line's box reaches higher, for capitals and accents: a strike through its middle would hide the
+        // tops of the small letters.
+        for (const auto& [line, baseline, xHeight] : label->lineBoxes()) {
             const ImagePtr stroke = strike->addChild(atlasImage("red_strike"));
             const double width = line.width + 2 * OVERHANG;
             stroke->setWidth(width);
             stroke->setPivot(width / 2, stroke->height() / 2);
-            stroke->setPosition(label->x() + line.x + line.width / 2,
-                                label->y() + baseline - LETTER_MIDDLE * label->shownFontSize());
+            stroke->setPosition(label->x() + line.x + line.width / 2, label->y() + baseline - xHeight / 2);
             stroke->setTouchable(false);
         }
     }

@@ -45,10 +45,10 @@ public:
     void saveScreenshot(const std::string& pngPath, bool doubleSize = false);
     /// What the stage as it stands would take; nothing is rasterised.
     int drawCalls();
-
-private:
+    /// The stage at two pixels to a design unit, as the art is drawn.
     Bitmap captureDoubleSize();
 
+private:
     std::unique_ptr<Renderer> _renderer;
 };
 

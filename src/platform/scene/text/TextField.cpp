@@ -5,6 +5,8 @@
 #include "platform/scene/text/Shaper.h"
 #include "platform/scene/text/TextEditor.h"
 
+#include <cairo.h>
+
 #include <cmath>
 
 namespace ostrevan {
@@ -156,13 +158,41 @@ Rect TextField::textBounds() const {
     return {area.x + (area.width - textWidth()) * shareBefore(_format.align), area.y, textWidth(), textHeight()};
 }
 
+namespace {
+
+/// How high an "x" of the line's first face stands above the baseline, unhinted. A bitmap font has no faces: its small
+/// letters are taken as half its size.
+double xHeightOf(const TextLine& line, double fontSize) {
+    const auto glyph = std::ranges::find_if(line.glyphs, [](const PlacedGlyph& placed) { return placed.face; });
+    if (glyph == line.glyphs.end()) return fontSize / 2;
+    // Measured at one size and scaled, as the glyphs are drawn.
+    constexpr double MEASURING_SIZE = 256;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* context = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    cairo_set_font_face(context, glyph->face);
+    cairo_set_font_size(context, MEASURING_SIZE);
+    cairo_text_extents_t extents{};
+    cairo_text_extents(context, "x", &extents);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    return -extents.y_bearing * glyph->size / MEASURING_SIZE;
+}
+
+}  // namespace
+
 std::vector<TextField::LineBox> TextField::lineBoxes() const {
     const Rect area = textArea();
     std::vector<LineBox> lines;
     for (const TextLine& line : layout().lines)
         lines.push_back({.bounds = {area.x + TextLayout::indent(line, _format.align, area.width), area.y + line.top,
                                     line.width, line.height},
-                         .baseline = area.y + line.baseline});
+                         .baseline = area.y + line.baseline,
+                         .xHeight = xHeightOf(line, layout().fontSize)});
     return lines;
 }
 

@@ -82,10 +82,12 @@ public:
     double textHeight() const;
     /// Where the text lies in the box.
     Rect textBounds() const;
-    /// Where each line lies in the box, from the top, and the height that its letters stand on.
+    /// Where each line lies in the box, from the top, the height that its letters stand on, and how high its small
+    /// letters (an "x" of the line's first face) reach above that.
     struct LineBox {
         Rect bounds;
         double baseline = 0;
+        double xHeight = 0;
     };
     std::vector<LineBox> lineBoxes() const;
     int numLines() const;
