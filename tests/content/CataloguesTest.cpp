@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace ostrevan {
 namespace {
@@ -180,15 +182,24 @@ TEST_F(Catalogues, EveryTextThatACountFillsHasItsPluralForms) {
 /// A translator cannot order a sentence that the code joins.
 std::vector<std::string> piecesOfSentences(const std::string& templatePath) {
     static const std::regex PIECE(R"(^\s|\s$|^[x+](?![%0-9]))");
-    std::ifstream in(templatePath);
     std::vector<std::string> found;
-    for (std::string line; std::getline(in, line);)
+    const auto judge = [&](std::string id) {
+        if (id.ends_with("\\n")) id.resize(id.size() - 2);  // a closing line break ends a paragraph
+        if (!id.empty() && std::regex_search(id, PIECE)) found.push_back(id);
+    };
+    // An id may go on over the lines that follow it, each a quoted piece of it.
+    std::ifstream in(templatePath);
+    std::optional<std::string> id;
+    for (std::string line; std::getline(in, line);) {
+        if (id && line.starts_with('"')) {
+            *id += line.substr(1, line.size() - 2);
+            continue;
+        }
+        if (id) judge(*std::exchange(id, std::nullopt));
         for (const std::string_view key : {"msgid \"", "msgid_plural \""})
-            if (line.starts_with(key) && line.size() > key.size() + 1) {
-                std::string id = line.substr(key.size(), line.size() - key.size() - 1);
-                if (id.ends_with("\\n")) id.resize(id.size() - 2);  // a closing line break ends a paragraph
-                if (std::regex_search(id, PIECE)) found.push_back(id);
-            }
+            if (line.starts_with(key)) id = line.substr(key.size(), line.size() - key.size() - 1);
+    }
+    if (id) judge(*id);
     return found;
 }
 

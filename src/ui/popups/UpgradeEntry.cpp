@@ -47,7 +47,7 @@ void UpgradeEntry::setup() {
     goldIcon->setX(textLeft - ICON_GAP - goldIcon->width());
 
     const TextFieldPtr unlock = textField("unlockText");
-    TextManager::setText(unlock, _("Unlock\nLVL ") + std::to_string(_upgrade->heroLevelRequired()));
+    TextManager::setText(unlock, _("Unlock\nLVL %s", std::to_string(_upgrade->heroLevelRequired())));
     TextManager::autoSizeTextField(unlock);
 
     update();
