@@ -83,7 +83,8 @@ void HiddenObjectManager::showSeasonalFloater() {
 void HiddenObjectManager::startRandomSkill() {
     const Skill& skill = plainRandom().pick(ActionBar::skills());
     _user.actionBar->onSkillClick(skill.id, false);
-    _battle.view().showMessage({.position = _hider->position(), .text = _(skill.name) + "!"});
+    // TRANSLATORS: a skill's name, called out as the skill starts by itself.
+    _battle.view().showMessage({.position = _hider->position(), .text = _("%s!", _(skill.name))});
     removeHider();
 }
 
