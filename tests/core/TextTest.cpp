@@ -266,6 +266,7 @@ TEST_F(Text, ACountTakesTheFormOfTheDigitsThatItsFormatterWrites) {
         {"rounded big", [](double count) { return roundedCount(BigNumber(count)); }},
         {"short", [](double count) { return shortCount(count); }},
         {"short big", [](double count) { return shortCount(BigNumber(count)); }},
+        {"plain", [](double count) { return plainCount(count); }},
     };
     std::string shown;
     for (const auto& [name, formatter] : formatters) {
@@ -275,7 +276,8 @@ TEST_F(Text, ACountTakesTheFormOfTheDigitsThatItsFormatterWrites) {
         shown += " ";
     }
     EXPECT_EQ(shown, "rounded: 1.5 few, 1 one, 21 one, 122K many, rounded big: 1.5 few, 1 one, 21 one, 122K many, "
-                     "short: 1 one, 0 many, 21 one, 122K many, short big: 1 one, 0 many, 21 one, 122K many, ");
+                     "short: 1 one, 0 many, 21 one, 122K many, short big: 1 one, 0 many, 21 one, 122K many, "
+                     "plain: 1.5 few, 0.999 few, 21 one, 122999 many, ");
     EXPECT_EQ(_n("%s Level", "%s Levels", shortCount(BigNumber("1e400"))), "1.000e400 many");
     EXPECT_EQ(_n("%s Level", "%s Levels",
                  roundedCount(5).dressed([](const std::string& digits) { return "<b>" + digits + "</b>"; })),

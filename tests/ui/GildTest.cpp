@@ -126,9 +126,13 @@ TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
         double souls;
         int elsewhere;
         int offered;
+        const char* cost;  ///< as the question words it
     };
-    for (const auto [souls, elsewhere, offered] :
-         std::initializer_list<Case>{{200, 10, 2}, {10000, 3, 3}, {159, 10, 0}, {1000, 1, 0}, {1000000, 20000, 9999}}) {
+    for (const auto [souls, elsewhere, offered, cost] : std::initializer_list<Case>{{200, 10, 2, "160"},
+                                                                                    {10000, 3, 3, "240"},
+                                                                                    {159, 10, 0, ""},
+                                                                                    {1000, 1, 0, ""},
+                                                                                    {1000000, 20000, 9999, "799920"}}) {
         arrange(souls);
         hero(3).epicLevel = elsewhere;
         openFromTheHeroesTab();
@@ -137,7 +141,7 @@ TEST_F(Gilds, MaxOffersWhatTheSoulsAndTheOtherGildsAllow) {
         EXPECT_EQ(ui().popupManager().getPopup("confirm") != nullptr, offered > 0) << souls;
         if (offered > 0) {
             const std::string question = hero(2).name() + "\n\nPromote All to Promote " + std::to_string(offered) +
-                                         "x (cost " + roundedAmount(80 * offered) + " Tessarins)";
+                                         "x (cost " + cost + " Tessarins)";
             EXPECT_TRUE(findText(question)) << question;
             tapText("Yes");
             EXPECT_EQ(hero(2).epicLevel, offered) << souls;

@@ -186,6 +186,10 @@ ShownCount BigNumberFormatter::shortCount(BigNumber value) {
     return counted(inForm(value, shortened));
 }
 
+ShownCount BigNumberFormatter::plainCount(double value) {
+    return shownCountOf(numberToText(value), value);
+}
+
 std::string BigNumberFormatter::shortenBigNumberToFixed(BigNumber value, int decimals) {
     return isBeyondDoubles(value) ? value.toFixed(decimals) : shortenNumber(value.numberValue());
 }

@@ -51,6 +51,8 @@ ShownCount roundedCount(BigNumber value);
 /// A count as `shortenNumber` writes it: 1.5 is "1", one; 0.999 is "0"; 1,234,567 is "1,234K".
 ShownCount shortCount(double value);
 ShownCount shortCount(BigNumber value);
+/// A count in plain digits, to the last one: 799,920 is "799920".
+ShownCount plainCount(double value);
 
 /// `shortenNumber` within the range of a double, `toFixed` beyond it.
 std::string shortenBigNumberToFixed(BigNumber value, int decimals);
@@ -60,6 +62,7 @@ void setUserData(const BaseUserData* record);
 
 }  // namespace BigNumberFormatter
 
+using BigNumberFormatter::plainCount;
 using BigNumberFormatter::roundedAmount;
 using BigNumberFormatter::roundedCount;
 using BigNumberFormatter::shortCount;

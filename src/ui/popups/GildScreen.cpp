@@ -182,7 +182,7 @@ void GildScreen::onMax(int heroId) {
     _uiManager.popupManager().showConfirmation(hero.name() + "\n\n" +
                                                    _n("Promote All to Promote %sx (cost %s Tessarin)",
                                                       "Promote All to Promote %sx (cost %s Tessarins)", count,
-                                                      roundedCount(cost)),
+                                                      plainCount(cost)),
                                                [this, alive = _alive, heroId, count] {
                                                    if (!*alive) return;
                                                    for (int move = 0; move < count; ++move) {
