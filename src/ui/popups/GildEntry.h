@@ -10,11 +10,11 @@ namespace ostrevan {
 class Hero;
 class UserData;
 
-/// One hero of the gild screen: its gilds, and the Demote, Promote and Max buttons. The buttons only report; the
-/// screen checks and acts. A greyed button still reports its taps.
 /// "3x Transcendent (+150%)": a gilded hero's gilds and the damage that they add.
 std::string transcendentLine(const Hero& hero);
 
+/// One hero of the gild screen: its gilds, and the Demote, Promote and Max buttons. The buttons only report; the
+/// screen checks and acts. A greyed button still reports its taps.
 class GildEntry : public GpuUIObject {
 public:
     static constexpr std::uint32_t ENABLED = 0xFFFFFF;
