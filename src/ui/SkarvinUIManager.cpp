@@ -2,6 +2,7 @@
 
 #include "framework/ui/CreationUtils.h"
 #include "framework/ui/ScreenMetrics.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/layout/Layout.h"
 #include "platform/scene/motion/Tween.h"
 #include "ui/MainMenu.h"
@@ -75,7 +76,10 @@ void SkarvinUIManager::showFadeIntro() {
     const SpritePtr intro = display()->addChild(CreationUtils::createSquare(SCREEN_WIDTH, DESIGN_HEIGHT, INTRO_COLOR));
     intro->setName("intro");
     tween(intro, INTRO_FADE_SECONDS, {.alpha = 0, .ease = Ease::CubicOut});
-    _connections += Runtime::current().after(INTRO_LIFE_MS, [intro] { intro->dispose(); });
+    _connections += Runtime::current().after(INTRO_LIFE_MS, [intro] {
+        intro->dispose();
+        logDebug("SkarvinUIManager: the curtain over the battle lifts");
+    });
 }
 
 }  // namespace ostrevan

@@ -59,7 +59,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ostrevan$' | he
 wait_for 60 grep -q 'the battle screen fades in' "$scratch/game.log" ||
     fail "the battle did not begin: $(tail -n 20 "$scratch/game.log")"
 # The battle comes up under a curtain that fades and takes taps for a while.
-sleep 3
+wait_for 10 grep -q 'the curtain over the battle lifts' "$scratch/game.log" ||
+    fail "the curtain over the battle never lifted: $(tail -n 20 "$scratch/game.log")"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The monster stands in the middle, a little below half the height.
