@@ -264,6 +264,12 @@ TEST_F(Progression, AShopRowWithoutTheVoskitesOrThePriceOfTheYesSellsNothing) {
     EXPECT_FALSE(isOpen("confirm")) << "2 Voskites are asked, 1 is there";
     EXPECT_TRUE(isOpen("buyRubies")) << "short of Voskites, the way to more opens";
     EXPECT_EQ(player.rubies, 1);
+    player.rubies = 1461;
+    advance(1000);
+    const auto balance = ui().popupManager().getPopup("buyRubies")->display()->find<TextField>("rubyCount");
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(balance->text(), "1,461") << "the balance grouped, as the shop shows it";
+    player.rubies = 1;
     pressKey(Key::BACK);
 
     // The question asks 2; before the answer a digit key sets a second skill cooling, and the price becomes 4.

@@ -1,10 +1,10 @@
 #include "ui/popups/rewards/BuyRubiesScreen.h"
 
+#include "core/text/Formatters.h"
 #include "core/text/Translate.h"
 #include "gamelib/battle/BattleManager.h"
 #include "gamelib/rewards/SkarvinAdsManager.h"
 #include "models/UserData.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/scene/layout/Layout.h"
 #include "ui/SkarvinUIManager.h"
 
@@ -27,7 +27,7 @@ void BuyRubiesScreen::setup() {
 }
 
 void BuyRubiesScreen::updateRubyCount() {
-    setText("rubyCount", numberToText(_uiManager.userData().rubies));
+    setText("rubyCount", shortenNumber(_uiManager.userData().rubies));
 }
 
 }  // namespace ostrevan
