@@ -483,7 +483,7 @@ TEST_F(Rewards, ThePremiumPopupShowsTheBalanceAsItChanges) {
     runtime().dispatch([this] { user().addRubies(3000); });  // a quest, say, pays meanwhile
     advance(1100);
     saveShot("premium_popup_after_the_balance_changed");
-    EXPECT_TRUE(findText("3012"));
+    EXPECT_TRUE(findText("3,012"));
     EXPECT_FALSE(findText("12"));
 }
 
