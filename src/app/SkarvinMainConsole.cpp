@@ -487,10 +487,13 @@ void SkarvinMain::registerConsoleCommands() {
         out.print(trueOrFalse(user.isPrimalLevel(zone)) + " would reward " +
                   user.getPrimalHeroSoulRewards(zone).toString() + " Tessarins");
     });
-    onRecord("purchaseAncient", [](Console& out, UserData& user) {
+    onRecord("purchaseAncient", [this](Console& out, UserData& user) {
         const int id = wholeArgument(out, 0);
         if (!hasRow<AncientRow>(id)) return out.print("There is no ancient " + std::to_string(id));
         user.ancients->purchaseAncient(id);
+        // An open cards tab shows the new card, as it does one summoned there.
+        if (const Ancient* card = user.ancients->getAncientById(id); card && _uiManager)
+            _uiManager->battleUI().mainPanel().summonedAncient(*card);
     });
     onRecord("upgradeAncient",
              [](Console& out, UserData& user) { user.ancients->upgradeAncient(wholeArgument(out, 0)); });

@@ -385,6 +385,19 @@ TEST_F(Progression, WithoutTheTessarinsTheSummoningSendsThePlayerToTheShop) {
     EXPECT_EQ(player.heroSouls.toString(), "500");
 }
 
+TEST_F(Progression, ACardThatTheConsoleBuysShowsOnTheOpenCardsTabAtOnce) {
+    launch();
+    user().heroSouls = BigNumber(1e12);
+    ownCards(1);
+    advance(1000);
+    openTab(ANCIENTS_TAB);
+    const int bought = StaticData::instance().rows<AncientRow>().rbegin()->first;
+    ASSERT_FALSE(findNode("ancient" + std::to_string(bought)));
+    game().console().processInput("purchaseAncient " + std::to_string(bought));
+    stepFrames();
+    EXPECT_TRUE(findNode("ancient" + std::to_string(bought)));
+}
+
 TEST_F(Progression, OnceEveryCardIsOwnedTheCardsMoveUpIntoTheSummonButtonsRow) {
     launch();
     UserData& player = user();
