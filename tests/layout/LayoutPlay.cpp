@@ -5,6 +5,7 @@
 #include "core/numbers/BigNumber.h"
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
+#include "gamelib/battle/BattleManager.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -284,7 +285,9 @@ bool isQuietByDesign(const std::string& moment, const std::string& button) {
     static const std::vector<QuietPress> quiet{
         {"redeem_code_sent", "overlay_popup/Dialog/okButton",
          "a code on its way to the service is not sent again before its answer comes, so that it is never spent "
-         "twice"}};
+         "twice"},
+        {"redeem_code_typed", "overlay_popup/Dialog/okButton",
+         "the code that the moment after it sends, and that the service never answers, is still on its way"}};
     return std::ranges::any_of(
         quiet, [&](const QuietPress& press) { return press.moment == moment && press.button == button; });
 }
@@ -339,6 +342,10 @@ void LayoutPlay::expectEveryPressAnswers(const std::vector<Moment>& moments,
                 continue;
             }
             // What changes by itself as the battle goes on behind tells nothing about the press.
+            // A finger leaves nothing under it as a pointer does: no button shows itself hovered.
+            constexpr Point AWAY{-100, -100};
+            moveTo(AWAY);
+            battle().stop();
             const Fingerprint settled = fingerprint();
             advance(ANSWER_MS);
             const Fingerprint before = fingerprint();
@@ -350,8 +357,10 @@ void LayoutPlay::expectEveryPressAnswers(const std::vector<Moment>& moments,
             stepFrames();
             std::set<std::string> answer = changedParts(others, fingerprint(now->node));
             release();
+            moveTo(AWAY);
             advance(ANSWER_MS);
             answer.merge(changedParts(before, fingerprint()));
+            battle().start();
             std::erase_if(answer, [&](const std::string& part) { return byItself.contains(part); });
             EXPECT_TRUE(!answer.empty() || isQuietByDesign(moment.name, button.path))
                 << moment.name << " (" << layoutCaseName(GetParam()) << "): a press on " << button.path

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -173,7 +174,11 @@ protected:
                                      120);
         return {
             {"hero_info_first", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(1); }},
-            {"hero_info_later", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(longestDescribedHero()); }},
+            {"hero_info_later", "HeroInfoScreenDisplay",
+             [this, longest = std::make_shared<int>(0)] {
+                 if (*longest == 0) *longest = longestDescribedHero();  // measured once: it opens every hero's info
+                 popups().showHeroInfo(*longest);
+             }},
             {"ascension", _("Transcend"), [&] { popups().showAscensionScreen(); }},
             {"transcension", _("Transcension"), [&] { popups().showTranscensionScreen(); }},
             {"gilds", "gildScreen", [&] { hud().showGildScreen(); }},
