@@ -426,6 +426,28 @@ TEST_F(LayoutChecks, PressesWhatItShowsAndFailsWhatAnswersForSomethingElse) {
     }
 }
 
+TEST_F(LayoutChecks, TellsAButtonThatAnswersWithNothingFromOneThatChangesAnything) {
+    const SpritePtr popup = addPopup({100, 300, 440, 300});
+    const TextFieldPtr said = addText(*popup, {20, 20, 400, 30}, "Nothing yet");
+    const NodePtr quiet = addButton(*popup, {20, 200, 180, 80});
+    quiet->setName("quiet");
+    const NodePtr speaking = addButton(*popup, {240, 200, 180, 80});
+    speaking->setName("speaking");
+    GpuUIFunctionalityProvider::provideBasicButton(speaking, [said] { said->setText("Pressed"); });
+    stepFrames();
+    const std::vector<ButtonInFront> buttons = buttonsInFront(stage(), {.screenLayers = {"popups"}});
+    ASSERT_EQ(buttons.size(), 2U);
+    for (const ButtonInFront& button : buttons) {
+        EXPECT_TRUE(button.onAPopup) << button.path;
+        const auto before = shownFingerprint(stage());
+        tap(button.centre);
+        moveTo({-100, -100});  // as a finger leaves the glass
+        stepFrames(20);
+        EXPECT_EQ(shownFingerprint(stage()) == before, button.node == quiet.get()) << button.path;
+    }
+    gpuRoot().removeChildren(true);
+}
+
 TEST_F(LayoutChecks, APressOnAClassicPopupReachesTheGpuTreeUnlessItTakesNoInput) {
     addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton");
     const auto layer = classicRoot().add<Sprite>();

@@ -5,6 +5,7 @@
 #include "core/numbers/BigNumber.h"
 #include "framework/console/Console.h"
 #include "framework/ui/ScreenMetrics.h"
+#include "gamelib/battle/BattleManager.h"
 #include "models/PersistentVars.h"
 #include "models/UserData.h"
 #include "models/ancients/Ancients.h"
@@ -17,12 +18,20 @@
 #include "support/game/Untranslated.h"
 #include "ui/SkarvinUIManager.h"
 #include "ui/TooltipManager.h"
+#include "ui/battle/BattleUI.h"
 #include "ui/battle/GpuUI.h"
+#include "ui/battle/MainPanel.h"
 #include "ui/popups/PopupManager.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest-spi.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <set>
 
 namespace ostrevan {
 
@@ -186,6 +195,7 @@ void dragListsToTheirEnds(PlayedGame& game, const std::string& moment) {
 
 std::vector<LayoutPlay::Moment> LayoutPlay::scrolledToTheirEnds(std::vector<Moment> moments) {
     for (Moment& moment : moments) {
+        moment.sameButtonsAs = moment.name;
         moment.name += "_end";
         moment.bringAbout = [this, bringAbout = std::move(moment.bringAbout), settle = moment.settleMs,
                              name = moment.name + "_" + layoutCaseName(GetParam())] {
@@ -203,11 +213,20 @@ std::vector<LayoutPlay::Moment> LayoutPlay::renamed(std::vector<Moment> moments,
     return moments;
 }
 
+std::vector<LayoutPlay::Moment> LayoutPlay::joined(std::vector<Moment> first, std::vector<Moment> then) {
+    std::ranges::move(then, std::back_inserter(first));
+    return first;
+}
+
 void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
+    // What a button does depends neither on the stage's height nor on the language.
+    const bool pressesEveryButton = GetParam().device == Device::Android && GetParam().language == std::string("en");
+    std::vector<std::vector<ButtonInFront>> buttons;
     for (const Moment& moment : moments) {
         moment.bringAbout();
         advance(moment.settleMs);
         expectLegible(moment.name, moment.shows);
+        if (pressesEveryButton) buttons.push_back(popupButtons());
         closeAll();
         for (const Press& press : moment.presses) {
             moment.bringAbout();
@@ -220,6 +239,140 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
             closeAll();
         }
     }
+    if (pressesEveryButton) expectEveryPressAnswers(moments, buttons);
+}
+
+std::vector<ButtonInFront> LayoutPlay::popupButtons() {
+    std::vector<ButtonInFront> buttons = buttonsInFront(stage(), gameRules());
+    std::erase_if(buttons, [&](const ButtonInFront& button) { return !button.onAPopup || button.scrolls; });
+    return buttons;
+}
+
+bool LayoutPlay::bringAboutAfresh(const Moment& moment) {
+    ui().battleUI().mainPanel().selectNoTab();
+    closeAll();
+    // A moment that no longer comes about says so by failing on its way; here that fails nothing.
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        moment.bringAbout();
+        advance(moment.settleMs);
+    }
+    return failures.size() == 0 && showsInFront(stage(), moment.shows);
+}
+
+LayoutPlay::Fingerprint LayoutPlay::fingerprint(const Node* leaving) {
+    Fingerprint parts = shownFingerprint(stage(), leaving);
+    // What went out to the network, which no screen need show at once
+    parts.emplace("requests", std::to_string(http().requests.size()));
+    Json record = user().toJsonObject();
+    // What every press counts, wherever it lands
+    record.erase("activityCount");
+    record.erase("unixTimestamp");
+    const Json fields = record.flatten();
+    for (const auto& [pointer, value] : fields.items())
+        parts.emplace("record" + pointer, value.dump());
+    return parts;
+}
+
+namespace {
+
+/// A press that may answer with nothing, and why.
+struct QuietPress {
+    std::string moment;
+    std::string button;
+    std::string reason;
+};
+bool isQuietByDesign(const std::string& moment, const std::string& button) {
+    static const std::vector<QuietPress> quiet{
+        {"redeem_code_sent", "overlay_popup/Dialog/okButton",
+         "a code on its way to the service is not sent again before its answer comes, so that it is never spent "
+         "twice"},
+        {"redeem_code_typed", "overlay_popup/Dialog/okButton",
+         "the code that the moment after it sends, and that the service never answers, is still on its way"}};
+    return std::ranges::any_of(
+        quiet, [&](const QuietPress& press) { return press.moment == moment && press.button == button; });
+}
+
+/// The names down to a button without the numbers at their ends, which tell like rows of a list apart: the buttons
+/// of all the rows are one, made by one piece of code.
+std::string likeButtons(const std::string& path) {
+    std::string like;
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        const std::string_view name = std::string_view(path).substr(from, to - from);
+        like += std::string(name.substr(0, name.find_last_not_of("0123456789") + 1)) + "/";
+        from = to + 1;
+    }
+    return like;
+}
+
+/// The parts that differ between the two, or that one of them has alone.
+std::set<std::string> changedParts(const std::map<std::string, std::string>& earlier,
+                                   const std::map<std::string, std::string>& later) {
+    std::vector<std::pair<std::string, std::string>> differing;
+    std::ranges::set_symmetric_difference(earlier, later, std::back_inserter(differing));
+    std::set<std::string> parts;
+    for (const auto& [part, look] : differing)
+        parts.insert(part);
+    return parts;
+}
+
+}  // namespace
+
+void LayoutPlay::expectEveryPressAnswers(const std::vector<Moment>& moments,
+                                         const std::vector<std::vector<ButtonInFront>>& buttons) {
+    // A press answers at once, or with what it opens beginning to come in.
+    constexpr double ANSWER_MS = 300;
+    for (std::size_t index = 0; index < moments.size(); ++index) {
+        const Moment& moment = moments[index];
+        const std::string& screen = moment.sameButtonsAs.empty() ? moment.name : moment.sameButtonsAs;
+        for (const ButtonInFront& button : buttons[index]) {
+            const std::pair<std::string, std::string> pressed{screen, likeButtons(button.path)};
+            if (_pressed.contains(pressed)) continue;
+            if (!bringAboutAfresh(moment)) {
+                ++_changedForGood;
+                break;
+            }
+            // An earlier press moved it, or took it away.
+            const std::vector<ButtonInFront> shown = buttonsInFront(stage(), gameRules());
+            const auto now = std::ranges::find_if(shown, [&](const ButtonInFront& some) {
+                return some.path == button.path && (some.centre - button.centre).length() < 1;
+            });
+            if (now == shown.end()) {
+                ++_changedForGood;
+                continue;
+            }
+            // What changes by itself as the battle goes on behind tells nothing about the press.
+            // A finger leaves nothing under it as a pointer does: no button shows itself hovered.
+            constexpr Point AWAY{-100, -100};
+            moveTo(AWAY);
+            battle().stop();
+            const Fingerprint settled = fingerprint();
+            advance(ANSWER_MS);
+            const Fingerprint before = fingerprint();
+            const Fingerprint others = fingerprint(now->node);
+            const std::set<std::string> byItself = changedParts(settled, before);
+            // As a player's tap, held for a frame: what the press alone does elsewhere counts too (it hides the
+            // tooltip that its release shows again), but not how the button itself looks pressed.
+            press(button.centre);
+            stepFrames();
+            std::set<std::string> answer = changedParts(others, fingerprint(now->node));
+            release();
+            moveTo(AWAY);
+            advance(ANSWER_MS);
+            answer.merge(changedParts(before, fingerprint()));
+            battle().start();
+            std::erase_if(answer, [&](const std::string& part) { return byItself.contains(part); });
+            EXPECT_TRUE(!answer.empty() || isQuietByDesign(moment.name, button.path))
+                << moment.name << " (" << layoutCaseName(GetParam()) << "): a press on " << button.path
+                << " answers with nothing";
+            _pressed.insert(pressed);
+        }
+    }
+    ui().battleUI().mainPanel().selectNoTab();
+    closeAll();
 }
 
 }  // namespace ostrevan

@@ -4,7 +4,9 @@
 #include "support/game/Play.h"
 
 #include <functional>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,16 +99,42 @@ protected:
         double settleMs = 1000;
         /// Each is pressed on the moment brought about afresh, after the moment has been checked.
         std::vector<Press> presses = {};
+        /// The moment that shows the same buttons, when this one is that moment with more of its lists in view: a
+        /// button that one has pressed is not pressed again.
+        std::string sameButtonsAs = {};
     };
-    /// Each moment in turn, then each of its presses, with every popup closed after each.
+    /// Each moment in turn, then each of its presses, with every popup closed after each; then every button of each
+    /// popup in front, pressed (`expectEveryPressAnswers`).
     void expectLegible(const std::vector<Moment>& moments);
     /// The moments again, each with its lists dragged to their ends.
     std::vector<Moment> scrolledToTheirEnds(std::vector<Moment> moments);
     /// The moments under other names, for a later state of the game.
     static std::vector<Moment> renamed(std::vector<Moment> moments, const std::string& prefix);
+    /// The moments of both, to be checked in one go, so that the presses after them come after every check.
+    static std::vector<Moment> joined(std::vector<Moment> first, std::vector<Moment> then);
 
 private:
+    /// The buttons of the popup in front.
+    std::vector<ButtonInFront> popupButtons();
+    /// Closes every popup and the open tab, then brings the moment about and lets it settle. False where it does not
+    /// come about as it did, after an earlier press changed the game for good (a Transcend, a salvage).
+    bool bringAboutAfresh(const Moment& moment);
+    /// What the stage shows and the player's record as it would be saved, each part by its name.
+    using Fingerprint = std::map<std::string, std::string>;
+    Fingerprint fingerprint(const Node* leaving = nullptr);
+    /// Presses each of the moments' `buttons`, each on its moment brought about afresh, and fails where nothing at
+    /// all changed, on the stage or in the record, but what changes by itself as time goes on. The like buttons of
+    /// a list's rows are pressed on the first row that shows them, and a moment with its lists at their ends presses
+    /// only what the moment at rest did not.
+    void expectEveryPressAnswers(const std::vector<Moment>& moments,
+                                 const std::vector<std::vector<ButtonInFront>>& buttons);
+
     LegibleStage _stage{*this, GetParam()};
+    /// The buttons pressed so far, by their moment and their names down from the stage.
+    std::set<std::pair<std::string, std::string>> _pressed;
+    /// Moments that an earlier press changed for good, so that they no longer come about as they did, and buttons
+    /// that it moved or took away.
+    int _changedForGood = 0;
 };
 
 }  // namespace ostrevan

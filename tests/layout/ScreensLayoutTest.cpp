@@ -32,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -127,20 +128,35 @@ protected:
             {"buy_rubies", _("Voskites"), [&] { popups().showBuyRubies(); }},
             {"redeem", _("Enter your redemption code below"), [&] { popups().showRedeemScreen(); }},
             {"notification_toggle", _("Notifications"), [&] { popups().showNotificationTogglePopup(); }},
-            // These two come once in a while: each moment shows its own, however soon after the last.
+            // Each hint to a player who has not turned it off. These two come once in a while: each moment shows its
+            // own, however soon after the last.
             {"boss_fail_hint", _("Hint"),
              [&] {
+                 user().persistentVars->showBossDefeatHelp = true;
                  user().persistentVars->bossDefeatHelpTimestamp = 0;
                  popups().showBossFailHint();
              }},
             {"ascension_hint", _("Hint"),
              [&] {
+                 user().persistentVars->showAscensionHint = true;
                  user().persistentVars->ascensionHintTimestamp = 0;
                  popups().showAscensionHint();
              }},
-            {"gilded_hero_help", _("Hint"), [&] { popups().showGildedHeroHelp(); }},
-            {"level_100_hint", _("Hint"), [&] { popups().showLevel100Hint(); }},
-            {"primal_boss_hint", _("Hint"), [&] { popups().showPrimalBossHint(); }},
+            {"gilded_hero_help", _("Hint"),
+             [&] {
+                 user().persistentVars->showGildedHeroHelp = true;
+                 popups().showGildedHeroHelp();
+             }},
+            {"level_100_hint", _("Hint"),
+             [&] {
+                 user().persistentVars->showLevel100Help = true;
+                 popups().showLevel100Hint();
+             }},
+            {"primal_boss_hint", _("Hint"),
+             [&] {
+                 user().persistentVars->showPrimalBossHelp = true;
+                 popups().showPrimalBossHint();
+             }},
             {"advanced_help", _("Advanced Help"), [&] { popups().showAdvancedHelp(); }},
             {"invite_friends", _("Invite Friends"),
              [&] {
@@ -209,7 +225,11 @@ protected:
                                      120);
         return {
             {"hero_info_first", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(1); }},
-            {"hero_info_later", "HeroInfoScreenDisplay", [&] { popups().showHeroInfo(longestDescribedHero()); }},
+            {"hero_info_later", "HeroInfoScreenDisplay",
+             [this, longest = std::make_shared<int>(0)] {
+                 if (*longest == 0) *longest = longestDescribedHero();  // measured once: it opens every hero's info
+                 popups().showHeroInfo(*longest);
+             }},
             {"ascension", _("Transcend"), [&] { popups().showAscensionScreen(); }},
             {"transcension", _("Transcension"), [&] { popups().showTranscensionScreen(); }},
             {"gilds", "gildScreen", [&] { hud().showGildScreen(); }},
@@ -228,15 +248,14 @@ TEST_P(ScreensLayout, GeneralScreensEarly) {
 
 TEST_P(ScreensLayout, GeneralScreensLate) {
     arrangeLateGame();
-    expectLegible(renamed(generalScreens(), "late_"));
-    expectLegible(scrolledToTheirEnds(renamed(generalScreens(), "late_")));
+    expectLegible(joined(renamed(generalScreens(), "late_"), scrolledToTheirEnds(renamed(generalScreens(), "late_"))));
 }
 
 TEST_P(ScreensLayout, ProgressScreensEarlyAndLate) {
     expectLegible(progressScreens());
     arrangeLateGame();
-    expectLegible(renamed(progressScreens(), "late_"));
-    expectLegible(scrolledToTheirEnds(renamed(progressScreens(), "late_")));
+    expectLegible(
+        joined(renamed(progressScreens(), "late_"), scrolledToTheirEnds(renamed(progressScreens(), "late_"))));
 }
 
 TEST_P(ScreensLayout, AnOffSwitchIsStruckThroughEachLineOfItsLabel) {
@@ -357,7 +376,7 @@ TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
         advance(300);
         tapText(_("Yes"));
     };
-    expectLegible({
+    std::vector<Moment> moments{
         {"fake_ads_claim", _("Claim"), [&] { popups().showFakeAds(15, [&] { ads.collectPermaAdsReward(); }); }, 5500},
         {"fake_ads_claimed", _("Okay"),
          [&] {
@@ -375,26 +394,28 @@ TEST_P(ScreensLayout, TheAdsAndWhatTheyPay) {
          },
          300},
         {"ads_prompt_plain_message", "yesButton", [&] { ads.promptGoldBonusAds(); }},
-    });
+    };
     // The desktop has no ads: it answers at once that there is none.
     if (GetParam().device != Device::Desktop)
-        expectLegible({
-            {"ads_prompt_requesting", _("Requesting Ad..."),
-             [&] {
-                 videos.loadingMs = 60'000;
-                 askForAVideo();
-             },
-             300},
-            {"ads_prompt_loading", _("Ads available, loading..."), askForAVideo, 5300},
-        });
-    expectLegible({
-        {"ads_prompt_none", _("There is no ad available, please try again later."),
-         [&] {
-             videos.answer = LocalVideoNetwork::Answer::Failure;
-             askForAVideo();
-         },
-         2000},
-    });
+        moments =
+            joined(std::move(moments), {
+                                           {"ads_prompt_requesting", _("Requesting Ad..."),
+                                            [&] {
+                                                videos.loadingMs = 60'000;
+                                                askForAVideo();
+                                            },
+                                            300},
+                                           {"ads_prompt_loading", _("Ads available, loading..."), askForAVideo, 5300},
+                                       });
+    expectLegible(
+        joined(std::move(moments), {
+                                       {"ads_prompt_none", _("There is no ad available, please try again later."),
+                                        [&] {
+                                            videos.answer = LocalVideoNetwork::Answer::Failure;
+                                            askForAVideo();
+                                        },
+                                        2000},
+                                   }));
 }
 
 TEST_P(ScreensLayout, TheStartScreenAndTheRarerStates) {

@@ -120,6 +120,7 @@ void GildEntry::updateHero() {
 void GildEntry::updateDegildColor() {
     const bool isBlocked = hero().epicLevel <= 0 || !_userData.heroSouls.gteN(UserData::RANDOM_GILD_MOVE_COST);
     _degildButton->setColor(isBlocked ? DISABLED : ENABLED);
+    _degildButton->setTouchable(!isBlocked);  // a greyed button takes no press, which it would only refuse
 }
 
 void GildEntry::updateBoostColor() {
@@ -131,6 +132,8 @@ void GildEntry::updateBoostColor() {
     const bool canMax =
         !isBlocked && _userData.heroSouls.gteN(2 * UserData::CHOSEN_GILD_MOVE_COST) && total - hero.epicLevel >= 2;
     _maxButton->setColor(canMax ? ENABLED : DISABLED);
+    _boostButton->setTouchable(!isBlocked);
+    _maxButton->setTouchable(!isBlocked && _userData.heroSouls.gteN(2 * UserData::CHOSEN_GILD_MOVE_COST));
 }
 
 void GildEntry::dispose() {

@@ -14,7 +14,7 @@ class UserData;
 std::string transcendentLine(const Hero& hero);
 
 /// One hero of the gild screen: its gilds, and the Demote, Promote and Max buttons. The buttons only report; the
-/// screen checks and acts. A greyed button still reports its taps.
+/// screen checks and acts. A button greyed because the screen's check would refuse it takes no press.
 class GildEntry : public GpuUIObject {
 public:
     static constexpr std::uint32_t ENABLED = 0xFFFFFF;

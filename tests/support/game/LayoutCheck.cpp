@@ -3,6 +3,7 @@
 #include "framework/gpu/GpuUIFunctionalityProvider.h"
 #include "framework/ui/ScreenMetrics.h"
 #include "framework/ui/UIFunctionalityProvider.h"
+#include "platform/scene/Clip.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextField.h"
@@ -14,8 +15,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <tuple>
+#include <typeinfo>
 
 namespace ostrevan {
 namespace {
@@ -579,14 +582,6 @@ private:
         return isWithin(&node, *stage.classicRoot()) ? 1 : 0;
     }
 
-    static std::string nameOf(const Node* node) {
-        if (!node) return "nothing";
-        std::string path = node->name().empty() ? "?" : node->name();
-        for (const Node* above = node->parent(); above; above = above->parent())
-            if (!above->name().empty()) path = above->name() + "/" + path;
-        return path;
-    }
-
     /// The screen that stands in front: the last popup drawn, since popups stand before the battle's own layers, or
     /// the battle (null) when none is open.
     const Node* frontScreen() const {
@@ -600,18 +595,13 @@ private:
     /// nothing, so the moment stands as it was.
     void checkPresses(const Stage& stage) {
         const Node* front = frontScreen();
-        for (const Item& button : _items) {
-            if (button.kind != Kind::Button || button.group != _group || button.screen != front || button.inTooltip ||
-                !answersTaps(*button.node) || isHidden(button))
-                continue;
-            const Rect drawn = button.rect.intersection(_screen);
-            if (drawn.width < 2 * SHADOW || drawn.height < 2 * SHADOW) continue;
+        for (const auto& [item, centre] : buttonsInFront(stage)) {
+            const Item& button = *item;
             const std::size_t tree = treeOf(stage, *button.node);
-            if (isUnderATooltip(landsOn(stage, drawn.center(), tree))) continue;  // it goes at the next tap
-            const std::array<const Node*, 2> answers = answersAt(stage, drawn.center());
+            const std::array<const Node*, 2> answers = answersAt(stage, centre);
             if (!answers[tree])
                 fault(fmt::format("a press on it lands on {} and answers with nothing: {}",
-                                  nameOf(landsOn(stage, drawn.center(), tree)), describe(button)));
+                                  nameOf(landsOn(stage, centre, tree)), describe(button)));
             else if (!isWithin(answers[tree], *button.node))
                 fault(fmt::format("a press on it answers for {}: {}", nameOf(answers[tree]), describe(button)));
             // A tap ground hears what stands on it and tells for itself (the monster's tap area passes over a press
@@ -625,6 +615,34 @@ private:
         if (front) checkPopupHoldsItsPresses(stage, *front);
     }
 
+public:
+    /// The buttons of the screen in front that answer a press now, each with the middle of what it draws, where a
+    /// player would press it: not those of a tooltip, those hidden, those too small to press apart from their
+    /// shadow, nor those that a tooltip stands over (a press there goes to the tooltip).
+    std::vector<std::pair<const Item*, Point>> buttonsInFront(const Stage& stage) const {
+        std::vector<std::pair<const Item*, Point>> buttons;
+        const Node* front = frontScreen();
+        for (const Item& button : _items) {
+            if (button.kind != Kind::Button || button.group != _group || button.screen != front || button.inTooltip ||
+                !answersTaps(*button.node) || isHidden(button))
+                continue;
+            const Rect drawn = button.rect.intersection(_screen);
+            if (drawn.width < 2 * SHADOW || drawn.height < 2 * SHADOW) continue;
+            if (isUnderATooltip(landsOn(stage, drawn.center(), treeOf(stage, *button.node)))) continue;
+            buttons.emplace_back(&button, drawn.center());
+        }
+        return buttons;
+    }
+
+    static std::string nameOf(const Node* node) {
+        if (!node) return "nothing";
+        std::string path = node->name().empty() ? "?" : node->name();
+        for (const Node* above = node->parent(); above; above = above->parent())
+            if (!above->name().empty()) path = above->name() + "/" + path;
+        return path;
+    }
+
+private:
     static bool isWithinScreen(const Node* node, const Node* screen) { return screen ? isWithin(node, *screen) : true; }
 
     /// The rows of a list stand in the first container down from its window that holds more than one of them.
@@ -728,6 +746,40 @@ LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules, const std
 
 bool showsInFront(const Stage& stage, const std::string& shows) {
     return Walk(stage, {}).isShownInFront(shows);
+}
+
+std::vector<ButtonInFront> buttonsInFront(const Stage& stage, const LayoutRules& rules) {
+    std::vector<ButtonInFront> buttons;
+    const Walk walk(stage, rules);
+    for (const auto& [item, centre] : walk.buttonsInFront(stage)) {
+        const auto text = dynamic_cast<const TextField*>(item->node);
+        const auto sprite = dynamic_cast<const Sprite*>(item->node);
+        const bool scrolls =
+            (text && !text->isEditable()) || (sprite && (sprite->hitArea() || sprite->clipRect() || sprite->mask()));
+        buttons.push_back({Walk::nameOf(item->node), centre, item->node, item->screen != nullptr, scrolls});
+    }
+    return buttons;
+}
+
+std::map<std::string, std::string> shownFingerprint(const Stage& stage, const Node* leaving) {
+    std::map<std::string, std::string> shown;
+    // A node is known by the names down to it, each with its count among the like-named children before it.
+    std::vector<std::pair<std::string, std::map<std::string, int>>> path{{"", {}}};
+    visitShown(stage, [&](const Node& node, const std::function<void()>& children) {
+        const int count = path.back().second[node.name()]++;
+        if (&node == leaving) return;
+        std::string key = path.back().first + "/" + node.name() + (count > 0 ? fmt::format("#{}", count) : "");
+        const Rect bounds = node.globalBounds();
+        std::string look = fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} {:.2f}", typeid(node).name(), bounds.x, bounds.y,
+                                       bounds.width, bounds.height, node.alpha());
+        if (const auto text = dynamic_cast<const TextField*>(&node)) look += " \"" + text->text() + "\"";
+        if (const auto clip = dynamic_cast<const Clip*>(&node)) look += fmt::format(" frame {}", clip->currentFrame());
+        shown.emplace(key, std::move(look));
+        path.emplace_back(std::move(key), std::map<std::string, int>{});
+        children();
+        path.pop_back();
+    });
+    return shown;
 }
 
 }  // namespace ostrevan

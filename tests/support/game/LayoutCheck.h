@@ -2,11 +2,13 @@
 
 #include "platform/scene/Geometry.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace ostrevan {
 
+class Node;
 class Stage;
 
 /// What a careful eye finds wrong with the texts on the stage as it stands: a text cut by its box or by the screen,
@@ -81,5 +83,22 @@ LayoutReport checkLayout(const Stage& stage, const LayoutRules& rules = {}, cons
 
 /// Whether the screen in front shows it: the name of a node, or a text as it reads.
 bool showsInFront(const Stage& stage, const std::string& shows);
+
+/// A button of the screen in front that answers a press now, as the check presses it: its names down from the stage,
+/// and the middle of what it draws.
+struct ButtonInFront {
+    std::string path;
+    Point centre;
+    const Node* node;
+    bool onAPopup;  ///< and not on the battle
+    /// A text or a list that hears presses to scroll what it shows: a tap on it does nothing, by design.
+    bool scrolls;
+};
+std::vector<ButtonInFront> buttonsInFront(const Stage& stage, const LayoutRules& rules = {});
+
+/// What the stage shows: for each shown node, known by the names down to it, its kind, bounds on the stage rounded
+/// to points, alpha, text and a clip's frame. Two stages that look alike to a player give the same. `leaving` and
+/// what it holds are left out.
+std::map<std::string, std::string> shownFingerprint(const Stage& stage, const Node* leaving = nullptr);
 
 }  // namespace ostrevan
