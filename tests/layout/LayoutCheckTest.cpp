@@ -448,6 +448,18 @@ TEST_F(LayoutChecks, TellsAButtonThatAnswersWithNothingFromOneThatChangesAnythin
     gpuRoot().removeChildren(true);
 }
 
+TEST_F(LayoutChecks, APressOnAButtonOfOneTreeMayNotReachAButtonOfTheOther) {
+    addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton");
+    const auto bar = classicRoot().add<Sprite>();
+    addButton(*bar, {250, 520, 200, 100})->setName("barButton");
+    stepFrames();
+    EXPECT_THAT(checkLayout(stage()).faults, testing::Contains(HasSubstr("reaches battleButton too")));
+    bar->setY(200);  // below it now
+    stepFrames();
+    EXPECT_THAT(checkLayout(stage()).faults, testing::IsEmpty());
+    classicRoot().removeChildren(true);
+}
+
 TEST_F(LayoutChecks, APressOnAClassicPopupReachesTheGpuTreeUnlessItTakesNoInput) {
     addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton");
     const auto layer = classicRoot().add<Sprite>();
