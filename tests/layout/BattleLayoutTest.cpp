@@ -120,7 +120,11 @@ TEST_P(BattleLayout, TheHeroesListAtItsEnd) {
         tapNode("tab0");
     };
     expectLegible(scrolledToTheirEnds({
-        {"heroes_with_the_gild_button", "gildedButton", openHeroes},
+        {"heroes_with_the_gild_button", "gildedButton",
+         [&] {
+             user().numWorldResets = 1;  // again, when it is brought about after the next moment
+             openHeroes();
+         }},
         {"heroes_with_both_long_buttons", "buyAllButton",
          [&] {
              user().numWorldResets = 2;

@@ -226,7 +226,7 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
         moment.bringAbout();
         advance(moment.settleMs);
         expectLegible(moment.name, moment.shows);
-        if (pressesEveryButton) buttons.push_back(popupButtons());
+        if (pressesEveryButton) buttons.push_back(buttonsToPress());
         closeAll();
         for (const Press& press : moment.presses) {
             moment.bringAbout();
@@ -242,9 +242,18 @@ void LayoutPlay::expectLegible(const std::vector<Moment>& moments) {
     if (pressesEveryButton) expectEveryPressAnswers(moments, buttons);
 }
 
-std::vector<ButtonInFront> LayoutPlay::popupButtons() {
+std::vector<ButtonInFront> LayoutPlay::buttonsToPress() {
     std::vector<ButtonInFront> buttons = buttonsInFront(stage(), gameRules());
-    std::erase_if(buttons, [&](const ButtonInFront& button) { return !button.onAPopup || button.scrolls; });
+    // The battle's own buttons open the screens that moments of their own check.
+    const Node* panels = hud().panelHolder().get();
+    const auto isOnTheOpenPanel = [panels](const ButtonInFront& button) {
+        for (const Node* above = button.node; above; above = above->parent())
+            if (above == panels) return true;
+        return false;
+    };
+    std::erase_if(buttons, [&](const ButtonInFront& button) {
+        return button.scrolls || !(button.onAPopup || isOnTheOpenPanel(button));
+    });
     return buttons;
 }
 
@@ -285,12 +294,21 @@ struct QuietPress {
     std::string reason;
 };
 bool isQuietByDesign(const std::string& moment, const std::string& button) {
+    static const std::string GREYED_LEVEL_BUTTON =
+        "a level button greyed for want of drell takes the press and refuses it, as its pale face says it will";
     static const std::vector<QuietPress> quiet{
         {"redeem_code_sent", "overlay_popup/Dialog/okButton",
          "a code on its way to the service is not sent again before its answer comes, so that it is never spent "
          "twice"},
         {"redeem_code_typed", "overlay_popup/Dialog/okButton",
-         "the code that the moment after it sends, and that the service never answers, is still on its way"}};
+         "the code that the moment after it sends, and that the service never answers, is still on its way"},
+        {"tab0", "panelHolder/heroPanel/list/rows/hero1/actionButton", GREYED_LEVEL_BUTTON},
+        {"heroes_with_the_gild_button_end", "panelHolder/heroPanel/list/rows/hero41/actionButton", GREYED_LEVEL_BUTTON},
+        {"heroes_with_both_long_buttons_end", "panelHolder/heroPanel/list/rows/hero41/actionButton",
+         GREYED_LEVEL_BUTTON},
+        {"tab1", "panelHolder/skillPanel/list/rows/actionBar/skill1",
+         "a skill still locked shows the press on its parchment, which is its own look, and refuses it: its text says "
+         "which upgrade unlocks it"}};
     return std::ranges::any_of(
         quiet, [&](const QuietPress& press) { return press.moment == moment && press.button == button; });
 }
@@ -323,8 +341,9 @@ std::set<std::string> changedParts(const std::map<std::string, std::string>& ear
 
 void LayoutPlay::expectEveryPressAnswers(const std::vector<Moment>& moments,
                                          const std::vector<std::vector<ButtonInFront>>& buttons) {
-    // A press answers at once, or with what it opens beginning to come in.
-    constexpr double ANSWER_MS = 300;
+    // A press answers at once, or with what it opens beginning to come in; by then the bounce that every tapped
+    // button gives has ended too, so that it does not pass for an answer.
+    constexpr double ANSWER_MS = 400;
     for (std::size_t index = 0; index < moments.size(); ++index) {
         const Moment& moment = moments[index];
         const std::string& screen = moment.sameButtonsAs.empty() ? moment.name : moment.sameButtonsAs;
@@ -349,11 +368,17 @@ void LayoutPlay::expectEveryPressAnswers(const std::vector<Moment>& moments,
             constexpr Point AWAY{-100, -100};
             moveTo(AWAY);
             battle().stop();
+            // Looked at several times over as long as a press is given to answer: what moves to and fro (a badge
+            // bouncing) may stand where it stood at the two ends.
             const Fingerprint settled = fingerprint();
-            advance(ANSWER_MS);
-            const Fingerprint before = fingerprint();
+            std::set<std::string> byItself;
+            Fingerprint before;
+            for (int look = 0; look < 4; ++look) {
+                advance(ANSWER_MS / 4);
+                before = fingerprint();
+                byItself.merge(changedParts(settled, before));
+            }
             const Fingerprint others = fingerprint(now->node);
-            const std::set<std::string> byItself = changedParts(settled, before);
             // As a player's tap, held for a frame: what the press alone does elsewhere counts too (it hides the
             // tooltip that its release shows again), but not how the button itself looks pressed.
             press(button.centre);

@@ -114,8 +114,8 @@ protected:
     static std::vector<Moment> joined(std::vector<Moment> first, std::vector<Moment> then);
 
 private:
-    /// The buttons of the popup in front.
-    std::vector<ButtonInFront> popupButtons();
+    /// The buttons of the popup in front, or of the open tab panel where no popup is open: not the battle's own.
+    std::vector<ButtonInFront> buttonsToPress();
     /// Closes every popup and the open tab, then brings the moment about and lets it settle. False where it does not
     /// come about as it did, after an earlier press changed the game for good (a Transcend, a salvage).
     bool bringAboutAfresh(const Moment& moment);

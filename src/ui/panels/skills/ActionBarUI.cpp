@@ -116,8 +116,8 @@ ActionBarUI::ActionButton ActionBarUI::makeButton(int iconId, int column, int ro
          {NodePtr(record.image), NodePtr(record.shadow), NodePtr(record.lock), NodePtr(record.glow)})
         part->setTouchable(false);  // the parchment takes the button's touches
 
-    record.cooldownText =
-        addLabel(box, {ICON_CENTRE.x - ICON_SIZE / 2 - 6, ICON_CENTRE.y - 14, ICON_SIZE + 12, 28}, 15);
+    // Inside the glowing ring of a running skill: a countdown of days shrinks rather than lie on it.
+    record.cooldownText = addLabel(box, {ICON_CENTRE.x - ICON_SIZE / 2, ICON_CENTRE.y - 14, ICON_SIZE, 28}, 15);
     record.cooldownText->setName("countdown");
     record.cooldownText->setVisible(false);
     record.descriptionText = addRowText(box, DESCRIPTION_BOX, 14);
