@@ -177,6 +177,19 @@ TEST_F(Play, TheProgressionToggleComesAtZoneTenAndExplainsItself) {
 
 /// The messages keep clear of parts of the battle screen that they find by name. The HUD's set-up finds them all,
 /// and a part that goes missing later is no reason for a kill to go unrecorded.
+TEST_F(Play, AKillShowsOnTheBattlesTextsInTheEventThatMakesIt) {
+    launch();
+    advance(1000);
+    const auto life = std::dynamic_pointer_cast<TextField>(findNode("monsterLife"));
+    ASSERT_TRUE(life);
+    battle().curMonster()->setCurLife(1);
+    advance(100);
+    const std::string alive = life->text();
+    // No frame comes between the tap and the look: what a message placed at the kill keeps clear of is already new.
+    tapMonster();
+    EXPECT_NE(life->text(), alive);
+}
+
 TEST_F(Play, APartThatTheMessagesKeepClearOfIsCheckedAtTheSetUpAndAKillGoesOnWithoutIt) {
     launch();
     const auto& screen = dynamic_cast<const BattleScreen&>(ui().battleView());
