@@ -298,25 +298,17 @@ TEST_F(LayoutChecks, PressesWhatItShowsAndFailsWhatAnswersForSomethingElse) {
     const LayoutRules popupLayers{.screenLayers = {"popups"}};
     Connections drags;  // what makes a list hear the presses on its window
     const auto addBattleButton = [&] { addButton(gpuRoot(), {200, 500, 200, 100})->setName("battleButton"); };
+    const auto twoButtons = [&](Rect one, Rect other) {
+        return [=, this] {
+            addButton(gpuRoot(), one);
+            addButton(gpuRoot(), other);
+        };
+    };
     const std::vector<Case> cases{
-        {"two buttons side by side",
-         [&] {
-             addButton(gpuRoot(), {20, 100, 200, 80});
-             addButton(gpuRoot(), {240, 100, 200, 80});
-         },
-         ""},
+        {"two buttons side by side", twoButtons({20, 100, 200, 80}, {240, 100, 200, 80}), ""},
         {"two buttons overlapping by 70 points, their labels clear of each other",
-         [&] {
-             addButton(gpuRoot(), {20, 100, 200, 80});
-             addButton(gpuRoot(), {150, 100, 200, 80});
-         },
-         "overlaps the button"},
-        {"two rows whose shadows reach under each other",
-         [&] {
-             addButton(gpuRoot(), {20, 100, 600, 106});
-             addButton(gpuRoot(), {20, 198, 600, 106});
-         },
-         ""},
+         twoButtons({20, 100, 200, 80}, {150, 100, 200, 80}), "overlaps the button"},
+        {"two rows whose shadows reach under each other", twoButtons({20, 100, 600, 106}, {20, 198, 600, 106}), ""},
         {"a row that opens a page, with a button of its own on it",
          [&] {
              const SpritePtr row = addRow({20, 100, 600, 100});
