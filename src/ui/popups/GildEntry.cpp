@@ -117,23 +117,28 @@ void GildEntry::updateHero() {
     updateBoostColor();
 }
 
+namespace {
+
+/// Plain and pressable, or grey and passed over by a press, which its check would only refuse.
+void offer(Image& button, bool isOffered) {
+    button.setColor(isOffered ? GildEntry::ENABLED : GildEntry::DISABLED);
+    button.setTouchable(isOffered);
+}
+
+}  // namespace
+
 void GildEntry::updateDegildColor() {
-    const bool isBlocked = hero().epicLevel <= 0 || !_userData.heroSouls.gteN(UserData::RANDOM_GILD_MOVE_COST);
-    _degildButton->setColor(isBlocked ? DISABLED : ENABLED);
-    _degildButton->setTouchable(!isBlocked);  // a greyed button takes no press, which it would only refuse
+    offer(*_degildButton, hero().epicLevel > 0 && _userData.heroSouls.gteN(UserData::RANDOM_GILD_MOVE_COST));
 }
 
 void GildEntry::updateBoostColor() {
     const Hero& hero = this->hero();
     const int total = _userData.heroCollection->getTotalEpicLevels();
-    const bool isBlocked = !_userData.heroSouls.gteN(UserData::CHOSEN_GILD_MOVE_COST) ||
-                           _heroId > _userData.getHighestHeroSeen() || hero.epicLevel >= total;
-    _boostButton->setColor(isBlocked ? DISABLED : ENABLED);
-    const bool canMax =
-        !isBlocked && _userData.heroSouls.gteN(2 * UserData::CHOSEN_GILD_MOVE_COST) && total - hero.epicLevel >= 2;
-    _maxButton->setColor(canMax ? ENABLED : DISABLED);
-    _boostButton->setTouchable(!isBlocked);
-    _maxButton->setTouchable(!isBlocked && _userData.heroSouls.gteN(2 * UserData::CHOSEN_GILD_MOVE_COST));
+    const bool mayPromote = _userData.heroSouls.gteN(UserData::CHOSEN_GILD_MOVE_COST) &&
+                            _heroId <= _userData.getHighestHeroSeen() && hero.epicLevel < total;
+    offer(*_boostButton, mayPromote);
+    offer(*_maxButton,
+          mayPromote && _userData.heroSouls.gteN(2 * UserData::CHOSEN_GILD_MOVE_COST) && total - hero.epicLevel >= 2);
 }
 
 void GildEntry::dispose() {
