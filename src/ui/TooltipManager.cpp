@@ -166,7 +166,8 @@ void GenericTooltip::keepClearOf(const std::vector<Rect>& kept, double top) {
         double width = 0;
         Point place;
         double room = 0;
-        double share = 0;  ///< of the box's height that the gap holds
+        double height = 0;  ///< of the whole box at this width
+        double share() const { return room / height; }
     };
     const double startWidth = _background->width();
     std::optional<Squeezed> least;
@@ -178,12 +179,12 @@ void GenericTooltip::keepClearOf(const std::vector<Rect>& kept, double top) {
             _display->setPosition(places.nearest->x, places.nearest->y);
             return;
         }
-        if (places.roomiest && (!least || places.room / height > least->share))
-            least = Squeezed{width, *places.roomiest, places.room, places.room / height};
+        const Squeezed here{width, places.roomiest.value_or(Point{}), places.room, height};
+        if (places.roomiest && (!least || here.share() > least->share())) least = here;
         if (width >= widest) break;
     }
-    setBoxWidth(least ? least->width : startWidth);
-    if (!least) return;
+    if (!least) return setBoxWidth(startWidth);
+    setBoxWidth(least->width);
     fitHeight(least->room);
     _display->setPosition(least->place.x, least->place.y);
 }
