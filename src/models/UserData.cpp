@@ -85,7 +85,7 @@ void UserData::settleAfterReset() {
 
 NumberStyle UserData::numberStyle() const {
     const bool isTranslated = language && !language->empty() && *language != "en-us";
-    return {.groupSeparator = isMobile() && isTranslated ? ' ' : ',', .isScientific = numberDisplayMode};
+    return {.groupSeparator = isMobile() && isTranslated ? NO_BREAK_SPACE : ",", .isScientific = numberDisplayMode};
 }
 
 const std::string& UserData::getUniqueId() {

@@ -114,10 +114,10 @@ TEST_F(Text, ComputedRealsReadAsAPlayerExpects) {
 
 TEST_F(Text, AmountsFollowThePlayersStyle) {
     struct Player : BaseUserData {
-        NumberStyle numberStyle() const override { return {.groupSeparator = ' ', .isScientific = true}; }
+        NumberStyle numberStyle() const override { return {.groupSeparator = NO_BREAK_SPACE, .isScientific = true}; }
     } player;
     CurrentUser::setInstance(player);
-    EXPECT_EQ(shortenNumber(1234567), "1 234K");
+    EXPECT_EQ(shortenNumber(1234567), "1\u00A0234K");
     BigNumberFormatter::setUserData(&player);
     expectAll({{shortenNumber(1999999), "1.999e6"}, {shortenNumber(12345), "12345"}});
 }

@@ -46,9 +46,9 @@ struct Settings {
     UnitWords shortWords{"s", "m", "h", "d"};
 };
 
-std::string grouped(std::string digits, char separator) {
+std::string grouped(std::string digits, std::string_view separator) {
     for (std::size_t end = digits.size(); end > GROUP; end -= GROUP)
-        digits.insert(end - GROUP, 1, separator);
+        digits.insert(end - GROUP, separator);
     return digits;
 }
 
@@ -209,9 +209,9 @@ std::string NumberFormatter::commaFormat(double value, int decimals) {
         if (character >= '0' && character <= '9')
             run += character;
         else
-            result += grouped(std::exchange(run, {}), ',') + character;
+            result += grouped(std::exchange(run, {}), ",") + character;
     }
-    return result + grouped(run, ',');
+    return result + grouped(run, ",");
 }
 
 std::string StringFormatter::colorize(std::string_view text, std::string_view color) {

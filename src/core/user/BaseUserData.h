@@ -3,15 +3,21 @@
 #include "core/model/ModelEventDispatcher.h"
 #include "core/random/Random.h"
 
+#include <string_view>
+
 namespace ostrevan {
 
 class Account;
 class PrivateAdminMessage;
 class RemoteQueue;
 
+/// The blank between groups of digits in the languages that group with one: a line never breaks there.
+inline constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+
 /// How a player wants amounts written.
 struct NumberStyle {
-    char groupSeparator = ',';
+    /// Between groups of three digits: a comma, or a blank that never breaks a number across two lines.
+    std::string_view groupSeparator = ",";
     bool isScientific = false;
 };
 
